@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+// The media engine as the player uses it: a widget that decodes, renders, sizes itself to
+// the picture and the display size, and reports its changes through signals.
+// Every member may fail by throwing Failure with a description.
+class MediaEngine : public QWidget {
+    Q_OBJECT
+public:
+    enum PlayState { Stopped = 0, Paused = 1, Playing = 2, Closed = 6 };
+    enum ReadyState { ReadyNone = 0, ReadyLoading = 1, ReadyComplete = 4 };
+    enum DisplaySize { SizeDefault = 0, SizeHalf = 1, SizeDouble = 2, SizeFullScreen = 3 };
+    enum Dialog { DialogHelp = 0, DialogContextMenu = 3 };
+
+    // Numbered options. Each Boolean option's meaning is given in one table (EngineOptions.h).
+    enum Option {
+        OptAutoSize = -500,
+        OptStatusLine = 23,
+        OptContextMenu = 26,
+        OptDoubleClickFullScreen = 27,
+        OptKeyboard = 29,
+        OptVideoBorder = 32, // Long: border width in pixels around the picture
+        OptSendOpenState = 1015,
+        OptClickToPause = 1017,
+        OptSendMouseMove = 1021,
+        OptSeekBar = 1025,
+        OptAutoStart = 1045,
+        OptPositionText = 1056,
+        OptSendWarnings = 1062,
+        OptSendErrors = 1063,
+        OptSendPlayState = 1064,
+        OptAutoRewind = 1069,
+        OptControlBar = 1086,
+        OptVolumeControl = 1107,
+        OptPlayPauseButtons = 1108,
+    };
+
+    using QWidget::QWidget;
+    ~MediaEngine() override = default;
+
+    // Commands (2001, 2002, 2003, 2010, 2033).
+    virtual void play() = 0;
+    virtual void pause() = 0;
+    virtual void stop() = 0;
+    virtual void open(const QString& path) = 0;
+    virtual void showDialog(int which) = 0;
+
+    // Properties (1026, 1068, 1032, -525).
+    virtual QString fileName() const = 0;
+    virtual void setFileName(const QString& path) = 0; // "" unloads
+    virtual int playState() const = 0;
+    virtual int displaySize() const = 0;
+    virtual void setDisplaySize(int size) = 0;
+    virtual int readyState() const = 0;
+
+    // Missing codecs of the last file (1057, 2008, 2009) and the two error texts (1066, 1038).
+    virtual int codecCount() const = 0;
+    virtual QString codecDescription(int index) const = 0;
+    virtual QString codecUrl(int index) const = 0;
+    virtual QString errorCode() const = 0;
+    virtual QString errorDescription() const = 0;
+
+    // Numbered options.
+    virtual bool boolOption(int id) const = 0;
+    virtual void setBoolOption(int id, bool on) = 0;
+    virtual void setLongOption(int id, long value) = 0;
+
+Q_SIGNALS:
+    void endOfStream(int result);                            // 3002
+    void mouseMoved(int button, int shift, int x, int y);    // -606
+    void playStateChanged(int oldState, int newState);      // 3012
+    void error();                                            // 3010
+    void warning(int type, int param, const QString& text); // 3009
+    void readyStateChanged(int readyState);                  // -609
+};

@@ -1,0 +1,45 @@
+#include "MessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace msgbox {
+namespace {
+
+Handler& customHandler() {
+    static Handler handler;
+    return handler;
+}
+
+Answer showReal(QWidget* owner, const Request& r) {
+    QMessageBox box(owner);
+    box.setWindowTitle(r.title);
+    box.setText(r.text);
+    switch (r.icon) {
+    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    }
+    if (r.buttons == Buttons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return Answer::Ok;
+}
+
+} // namespace
+
+Answer show(QWidget* owner, const QString& text, Icon icon, Buttons buttons) {
+    Request r{QApplication::applicationDisplayName(), text, icon, buttons};
+    if (r.title.isEmpty()) r.title = QApplication::applicationName();
+    if (customHandler()) return customHandler()(owner, r);
+    return showReal(owner, r);
+}
+
+void setHandler(Handler handler) { customHandler() = std::move(handler); }
+
+} // namespace msgbox
