@@ -1,0 +1,24 @@
+#include "platform/mpv/MpvEngine.h"
+#include "shell/Form1.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <clocale>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Orvane Player"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Orvane Player"));
+    QApplication::setApplicationVersion(QStringLiteral(ORVANE_VERSION));
+    QApplication::setOrganizationName(QStringLiteral("Orvane"));
+    // libmpv parses numbers with the C locale.
+    std::setlocale(LC_NUMERIC, "C");
+
+    // The whole argument text is one media path: a path with spaces needs no quotes.
+    const QString commandLine = QApplication::arguments().mid(1).join(QLatin1Char(' '));
+
+    auto* form = new Form1(new MpvEngine(), commandLine);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->show();
+    return app.exec();
+}

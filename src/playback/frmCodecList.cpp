@@ -1,0 +1,45 @@
+#include "frmCodecList.h"
+
+#include "platform/Twips.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+frmCodecList::frmCodecList(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setWindowTitle(QStringLiteral("Orvane Player : Download Codec"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(twips::size(6255, 3735));
+
+    Label1_ = new QLabel(
+        QStringLiteral("Following is the list of CODECs (Media Driver Files), you need to download "
+                       "and install from the listed download locations, in order to play this type "
+                       "of media."),
+        this);
+    Label1_->setWordWrap(true);
+    Label1_->setGeometry(twips::rect(187, 60, 5880, 390));
+
+    txtList_ = new QPlainTextEdit(this);
+    txtList_->setReadOnly(true);
+    txtList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtList_->setGeometry(twips::rect(82, 555, 6090, 2655));
+
+    cmdCancel_ = new QPushButton(QStringLiteral("&Close"), this);
+    cmdCancel_->setGeometry(twips::rect(2542, 3285, 1171, 345));
+    cmdCancel_->setAutoDefault(false);
+    // Esc rejects the dialog, which closes it just as the Close button does.
+    connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString frmCodecList::listText(const QString& entries) {
+    return QStringLiteral(
+               "To play this file your system needs the following codecs to be installed : ") +
+           QStringLiteral("\r\n") + entries;
+}
+
+void frmCodecList::setList(const QString& text) {
+    list_ = text;
+    txtList_->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    txtList_->update();
+}

@@ -1,0 +1,118 @@
+#include "frmOptions.h"
+
+#include "modRegistry.h"
+#include "platform/Twips.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <cmath>
+
+namespace {
+
+// "MS Sans Serif" 9.75 pt stands for the system UI font at that size.
+QFont dialogFont(const QWidget* w) {
+    QFont f = w->font();
+    f.setPointSizeF(9.75);
+    return f;
+}
+
+const char* const kCheckBoxValues[] = {"AutoPlay", "ContinousPlay", "LoopPlay"};
+
+// A stored text counts by its leading number, as typed by hand: "1" is 1, "0" and words 0.
+int leadingNumber(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("^\\s*([-+]?(\\d+\\.?\\d*|\\.\\d+))"));
+    const QRegularExpressionMatch m = number.match(text);
+    return m.hasMatch() ? static_cast<int>(std::lround(m.captured(1).toDouble())) : 0;
+}
+
+} // namespace
+
+frmOptions::frmOptions(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setWindowTitle(QStringLiteral("Orvane Player : Options"));
+    setModal(true);
+    const QFont font = dialogFont(this);
+
+    auto* label = new QLabel(QStringLiteral("By default use this Drive to play media :"), this);
+    label->setFont(font);
+    label->move(twips::toPixels(330), twips::toPixels(210));
+    label->adjustSize();
+
+    cbDrives_ = new QComboBox(this);
+    cbDrives_->setEditable(false);
+    cbDrives_->setFont(font);
+    // Drive roots on Linux are longer than a letter and a colon: the list opens wide enough.
+    cbDrives_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    cbDrives_->setMinimumContentsLength(4);
+
+    const char* captions[] = {"&AutoPlay On Start", "&Continous Tracks/Fles Play", "&Play Loop"};
+    const int tops[] = {660, 990, 1320};
+    for (int i = 0; i < 3; ++i) {
+        chks_[i] = new QCheckBox(QString::fromLatin1(captions[i]), this);
+        chks_[i]->setFont(font);
+        chks_[i]->setGeometry(twips::rect(893, tops[i], 3225, 240));
+    }
+    chks_[0]->setChecked(true);
+    chks_[1]->setChecked(true);
+
+    cmdOK_ = new QPushButton(QStringLiteral("&Ok"), this);
+    cmdOK_->setGeometry(twips::rect(1065, 1920, 1171, 345));
+    cmdOK_->setDefault(true);
+    cmdCancel_ = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel_->setGeometry(twips::rect(2775, 1920, 1171, 345));
+
+    connect(cmdOK_, &QPushButton::clicked, this, [this] {
+        Update_Values();
+        hide();
+    });
+    connect(cmdCancel_, &QPushButton::clicked, this, &QWidget::hide);
+
+    // The drive list sits right of the label; the dialog widens with it if it must.
+    const int labelRight = label->x() + label->width();
+    cbDrives_->move(std::max(twips::toPixels(3870), labelRight + 6), twips::toPixels(150));
+    cbDrives_->resize(std::max(twips::toPixels(795), cbDrives_->sizeHint().width()),
+                      cbDrives_->sizeHint().height());
+    const QSize design = twips::size(5010, 2475);
+    setFixedSize(std::max(design.width(), cbDrives_->x() + cbDrives_->width() + 12),
+                 design.height());
+}
+
+int frmOptions::chks(int i) const { return chks_.at(i)->isChecked() ? 1 : 0; }
+
+void frmOptions::setChks(int i, int value) { chks_.at(i)->setChecked(value == 1); }
+
+void frmOptions::keyPressEvent(QKeyEvent* event) {
+    // Esc presses Cancel: the dialog is left only through its buttons, never rejected.
+    if (event->key() == Qt::Key_Escape) {
+        cmdCancel_->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmOptions::loadStoredPreferences() {
+    using namespace modRegistry;
+    for (int i = 0; i < 3; ++i) {
+        const QString text =
+            ReadRegString(HKEY_CURRENT_USER, PreferencesKey, QString::fromLatin1(kCheckBoxValues[i]));
+        if (text.isEmpty()) continue;
+        // A check box shows 0 or 1 only; any other number keeps the design value.
+        const int value = leadingNumber(text);
+        if (value == 0 || value == 1) setChks(i, value);
+    }
+}
+
+void frmOptions::Update_Values() {
+    using namespace modRegistry;
+    const int selected = cbDrives_->currentIndex();
+    WriteRegValue(HKEY_CURRENT_USER, PreferencesKey, QStringLiteral("UseDrive"),
+                  RegValue(selected >= 0 ? cbDrives_->currentText() : QString()), REG_SZ);
+    for (int i = 0; i < 3; ++i)
+        WriteRegValue(HKEY_CURRENT_USER, PreferencesKey, QString::fromLatin1(kCheckBoxValues[i]),
+                      RegValue(QString::number(chks(i))), REG_SZ);
+    Q_EMIT driveChosen(selected);
+}

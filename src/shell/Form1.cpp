@@ -1,0 +1,250 @@
+#include "Form1.h"
+
+#include "AppIcon.h"
+
+#include "platform/EventLoop.h"
+#include "platform/FileLookup.h"
+#include "platform/MediaEngine.h"
+#include "platform/MessageBox.h"
+#include "platform/Paths.h"
+#include "platform/Steps.h"
+#include "platform/Twips.h"
+#include "platform/disc/FileList.h"
+#include "playback/frmCodecList.h"
+#include "settings/frmOptions.h"
+#include "tracks/TrackStrip.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
+
+namespace {
+constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::WindowTitleHint |
+                                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                         Qt::WindowCloseButtonHint;
+} // namespace
+
+Form1::Form1(MediaEngine* engine, const QString& commandLine, QWidget* parent)
+    : QMainWindow(parent, kWindowFlags), commandLine_(commandLine), engine_(engine),
+      client_(new QWidget(this)), strip_(new TrackStrip(client_)),
+      fileList_(std::make_unique<FileList>()), options_(new frmOptions(this)),
+      context_{this,   state, values, *engine_, *strip_, *fileList_,
+               Timer1, menu,  *this,  *options_},
+      opener_(context_), machine_(context_), errors_(context_),
+      geometry_(context_, *this, *client_), recent_(context_) {
+    buildControls();
+    wireEvents();
+    wireMenus();
+    load();
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildControls() {
+    setWindowTitle(PlayStateMachine::idleCaption());
+    setWindowIcon(appIcon());
+    setAcceptDrops(true);
+    setCentralWidget(client_);
+    client_->setMouseTracking(true);
+    client_->installEventFilter(this);
+    client_->setFixedSize(twips::size(4365, 4260));
+
+    strip_->setGeometry(twips::rect(15, -60, TrackStrip::kWidthTwips, 430));
+    engine_->setParent(client_);
+    engine_->move(twips::toPixels(45), twips::toPixels(420));
+    engine_->show();
+
+    menu.build(menuBar());
+    Timer1.setInterval(1000);
+}
+
+void Form1::wireEvents() {
+    MediaEngine* e = engine_;
+    connect(e, &MediaEngine::playStateChanged, this,
+            [this](int o, int n) { machine_.onPlayStateChange(o, n); });
+    connect(e, &MediaEngine::endOfStream, this, [this](int) { machine_.onEndOfStream(); });
+    connect(e, &MediaEngine::readyStateChanged, this,
+            [this](int r) { machine_.onReadyStateChange(r); });
+    connect(e, &MediaEngine::error, this, [this] { errors_.onError(); });
+    connect(e, &MediaEngine::warning, this,
+            [this](int, int, const QString& text) { errors_.onWarning(text); });
+    connect(e, &MediaEngine::mouseMoved, this, [this](int, int, int, int) {
+        strip_->hideButtons();
+        geometry_.FitWindowToPlayer(true);
+    });
+    connect(&Timer1, &QTimer::timeout, this, [this] { machine_.onTick(); });
+    connect(options_, &frmOptions::driveChosen, this,
+            [this](int index) { values.DriveIndex = static_cast<qint16>(index); });
+}
+
+void Form1::wireMenus() {
+    const auto on = [this](QAction* a, auto handler) {
+        connect(a, &QAction::triggered, this, handler);
+    };
+    connect(menu.mnuFile, &QMenu::aboutToShow, this, [this] { machine_.onFileMenuOpened(); });
+    connect(menu.mnuAction, &QMenu::aboutToShow, this, [this] { machine_.onActionMenuOpened(); });
+    on(menu.mnuRun, [this] { machine_.Play(); });
+    on(menu.mnuPause, [this] { machine_.Pause(); });
+    on(menu.mnuStop, [this] { machine_.Stop(); });
+    on(menu.mnuClose, [this] { machine_.Close(); });
+    on(menu.mnuExit, [this] { ExitCommand(); });
+    on(menu.mnuOptions, [this] { options_->exec(); });
+    on(menu.mnuMin, [this] { geometry_.PauseAndMinimize(); });
+    on(menu.mnu100, [this] { RunSizeCommand(SizeCommand::Default100); });
+    on(menu.mnu50, [this] { RunSizeCommand(SizeCommand::Half50); });
+    on(menu.mnu200, [this] { RunSizeCommand(SizeCommand::Double200); });
+    on(menu.mnuFullScreen, [this] { RunSizeCommand(SizeCommand::FullScreen); });
+    on(menu.mnuContext, [this] { tryStep([&] { engine_->showDialog(MediaEngine::DialogContextMenu); }); });
+    on(menu.mnuMPHelp, [this] { tryStep([&] { engine_->showDialog(MediaEngine::DialogHelp); }); });
+    for (int i = 0; i < 5; ++i) on(menu.mnuRecent[i], [this, i] { recent_.chooseRecent(i); });
+}
+
+// Runs once, when the window is created; a failing step is skipped.
+void Form1::load() {
+    state.FirstActivate = true;
+    values.AppFolder = QCoreApplication::applicationDirPath();
+    if (!values.AppFolder.endsWith(paths::separator())) values.AppFolder += paths::separator();
+    state.HelpPath = values.AppFolder + QStringLiteral("OHelp.html");
+    values.DriveIndex = -1;
+    for (QAction* a : {menu.mnuClose, menu.mnuRun, menu.mnuPause, menu.mnuStop})
+        a->setEnabled(false);
+    configureEngine();
+    for (int i = 0; i < TrackStrip::kSlots; ++i) {
+        QLabel* label = strip_->Lbl1(i);
+        QPushButton* button = strip_->Cmd1(i);
+        label->move(button->pos());
+        label->setText(QString::number(i + 1));
+        label->setEnabled(false);
+        button->hide();
+        button->setEnabled(true);
+    }
+    strip_->Lbl1(9)->setText(QStringLiteral("---"));
+    yieldToEventLoop();
+    geometry_.FitWindowToPlayer(true);
+    yieldToEventLoop();
+    Timer1.start();
+}
+
+void Form1::configureEngine() {
+    MediaEngine& e = *engine_;
+    for (int id : {1045, 1086, 26, -500, 1017, 1021, 29, 23, 26, 1056, 1025})
+        tryStep([&] { e.setBoolOption(id, true); });
+    tryStep([&] { e.setLongOption(32, 0); });
+    tryStep([&] { e.setDisplaySize(MediaEngine::SizeDefault); });
+    for (int id : {1108, 27, 1062, 1069, 1015, 1064, 1063})
+        tryStep([&] { e.setBoolOption(id, true); });
+}
+
+void Form1::firstActivation() {
+    if (!state.FirstActivate) return;
+    state.FirstActivate = false;
+    tryStep([&] { options_->loadStoredPreferences(); });
+    yieldToEventLoop();
+    if (state.Unloading) return;
+    playCommandLineFile();
+}
+
+void Form1::playCommandLineFile() {
+    const QString text = commandLine_;
+    if (text.isEmpty()) return;
+    Steps steps;
+    const bool found = steps.value([&] { return fileLookup::isOrdinaryFile(text); }, false);
+    if (!found) {
+        msgbox::show(this, QStringLiteral("Could not find the file '") + text +
+                               QStringLiteral("' ...!"));
+        return;
+    }
+    state.ExternalFile = true;
+    steps.run([&] { PlayFile(text); });
+}
+
+void Form1::ExitCommand() {
+    Steps steps;
+    if (steps.value([&] { return engine_->playState(); }, -1) != MediaEngine::Closed)
+        steps.run([&] { engine_->stop(); });
+    yieldToEventLoop();
+    close();
+}
+
+void Form1::closeRequest() {
+    Steps steps;
+    const int ps = steps.value([&] { return engine_->playState(); }, -1);
+    if (ps == MediaEngine::Playing || ps == MediaEngine::Paused || steps.lastFailed())
+        steps.run([&] { engine_->stop(); });
+    state.Unloading = true;
+    Timer1.stop();
+    yieldToEventLoop();
+    yieldToEventLoop();
+    if (options_->isVisible()) options_->hide();
+    if (auto* codecs = errors_.codecDialog()) codecs->reject();
+}
+
+bool Form1::event(QEvent* e) {
+    const bool handled = QMainWindow::event(e);
+    if (e->type() == QEvent::WindowActivate && state.FirstActivate)
+        QMetaObject::invokeMethod(this, [this] { firstActivation(); }, Qt::QueuedConnection);
+    if (e->type() == QEvent::Show && state.FirstActivate) {
+        // Without a window manager a new window may never be activated; start up anyway.
+        QMetaObject::invokeMethod(this, [this] { firstActivation(); }, Qt::QueuedConnection);
+    }
+    return handled;
+}
+
+void Form1::closeEvent(QCloseEvent* e) {
+    closeRequest();
+    e->accept();
+}
+
+void Form1::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    geometry_.onResize();
+}
+
+void Form1::paintEvent(QPaintEvent* e) {
+    QMainWindow::paintEvent(e);
+    geometry_.onPaint();
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == client_ && e->type() == QEvent::MouseMove) strip_->hideButtons();
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void Form1::dragEnterEvent(QDragEnterEvent* e) {
+    if (RecentFiles::acceptsDrop(e->mimeData())) e->acceptProposedAction();
+}
+
+void Form1::dropEvent(QDropEvent* e) {
+    if (!RecentFiles::acceptsDrop(e->mimeData())) return;
+    e->acceptProposedAction();
+    recent_.drop(e->mimeData());
+}
+
+// --- operations ---
+
+void Form1::PlayFile(const QString& path) { opener_.PlayFile(path); }
+
+void Form1::RefreshTrackList() {}
+
+bool Form1::CheckCdMedia(bool) { return values.DriveIndex >= 0; }
+
+void Form1::AddRecentFile(const QString& path) { recent_.AddRecentFile(path); }
+
+void Form1::FitWindowToPlayer(bool tested) { geometry_.FitWindowToPlayer(tested); }
+
+void Form1::ReassertPlayerOptions(std::initializer_list<int> options) {
+    geometry_.ReassertPlayerOptions(options);
+}
+
+void Form1::RunSizeCommand(SizeCommand command) { geometry_.RunSizeCommand(command); }
+
+void Form1::StopCommand() { machine_.Stop(); }
+
+void Form1::CloseCommand() { machine_.Close(); }
+
+bool Form1::isMinimized() const { return QMainWindow::isMinimized(); }

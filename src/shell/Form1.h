@@ -1,0 +1,93 @@
+#pragma once
+
+#include "playback/ErrorReporter.h"
+#include "playback/MediaOpener.h"
+#include "playback/PlayStateMachine.h"
+#include "shell/MainMenu.h"
+#include "shell/Operations.h"
+#include "shell/PlayerContext.h"
+#include "shell/PlayerState.h"
+#include "shell/WindowGeometry.h"
+#include "sources/RecentFiles.h"
+
+#include <QMainWindow>
+#include <QTimer>
+#include <memory>
+
+class MediaEngine;
+class TrackStrip;
+class FileList;
+class frmOptions;
+
+// The main window: it owns the engine, the strip, the hidden track list, the timer, the
+// menus and the state they share, and hands each event to the subsystem that handles it.
+class Form1 : public QMainWindow, public PlayerOperations {
+    Q_OBJECT
+public:
+    // The window takes the engine over. `commandLine` is the program's arguments as one text.
+    Form1(MediaEngine* engine, const QString& commandLine, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    PlayerState state;
+    ProgramValues values;
+    MainMenu menu;
+    QTimer Timer1;
+
+    MediaEngine& WMP1() const { return *engine_; }
+    TrackStrip& Frame1() const { return *strip_; }
+    FileList& File1() const { return *fileList_; }
+    frmOptions& options() const { return *options_; }
+    PlayStateMachine& playback() { return machine_; }
+    WindowGeometry& geometry() { return geometry_; }
+    RecentFiles& recentFiles() { return recent_; }
+    ErrorReporter& errors() { return errors_; }
+    QWidget& client() const { return *client_; }
+
+    // Runs the start-up sequence if it has not run yet (the first activation).
+    void firstActivation();
+
+    // PlayerOperations
+    void PlayFile(const QString& path) override;
+    void RefreshTrackList() override;
+    bool CheckCdMedia(bool prompt) override;
+    void AddRecentFile(const QString& path) override;
+    void FitWindowToPlayer(bool tested) override;
+    void ReassertPlayerOptions(std::initializer_list<int> options) override;
+    void RunSizeCommand(SizeCommand command) override;
+    void StopCommand() override;
+    void CloseCommand() override;
+    bool isMinimized() const override;
+
+    void ExitCommand();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void buildControls();
+    void wireEvents();
+    void wireMenus();
+    void load();
+    void configureEngine();
+    void playCommandLineFile();
+    void closeRequest();
+
+    QString commandLine_;
+    MediaEngine* engine_;
+    QWidget* client_;
+    TrackStrip* strip_;
+    std::unique_ptr<FileList> fileList_;
+    frmOptions* options_;
+    PlayerContext context_;
+    MediaOpener opener_;
+    PlayStateMachine machine_;
+    ErrorReporter errors_;
+    WindowGeometry geometry_;
+    RecentFiles recent_;
+};

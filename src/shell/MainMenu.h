@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QAction>
+#include <QMenu>
+#include <array>
+
+class QMenuBar;
+
+// The main window's menu bar, one member per item.
+struct MainMenu {
+    QMenu* mnuFile = nullptr;
+    QAction* mnuPlayVCD = nullptr;
+    QAction* mnuOpen = nullptr;
+    QAction* mnuClose = nullptr;
+    QAction* mnuD03 = nullptr;
+    QAction* mnuOptions = nullptr;
+    QAction* mnuD01 = nullptr;
+    std::array<QAction*, 5> mnuRecent{};
+    QAction* mnuD02 = nullptr;
+    QAction* mnuExit = nullptr;
+
+    QMenu* mnuAction = nullptr;
+    QAction* mnuRun = nullptr;
+    QAction* mnuPause = nullptr;
+    QAction* mnuStop = nullptr;
+    QAction* mnuD11 = nullptr;
+    QAction* mnuMin = nullptr;
+
+    QMenu* mnuSize = nullptr;
+    QAction* mnu100 = nullptr;
+    QAction* mnu50 = nullptr;
+    QAction* mnu200 = nullptr;
+    QAction* mnuD21 = nullptr;
+    QAction* mnuFullScreen = nullptr;
+
+    QAction* mnuContext = nullptr;
+
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuOrvnHelp = nullptr;
+    QAction* mnuMPHelp = nullptr;
+    QAction* mnuD41 = nullptr;
+    QAction* mnuAbout = nullptr;
+
+    // Builds every item with its caption, shortcut and state at load.
+    void build(QMenuBar* bar);
+};

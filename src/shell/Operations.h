@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// The operations that subsystems call on each other by name. The main window implements
+// them by handing each to the subsystem that owns it.
+class PlayerOperations {
+public:
+    enum class SizeCommand { Default100, Half50, Double200, FullScreen };
+
+    virtual ~PlayerOperations() = default;
+    virtual void PlayFile(const QString& path) = 0;
+    virtual void RefreshTrackList() = 0;
+    virtual bool CheckCdMedia(bool prompt) = 0;
+    virtual void AddRecentFile(const QString& path) = 0;
+    virtual void FitWindowToPlayer(bool tested) = 0;
+    virtual void ReassertPlayerOptions(std::initializer_list<int> options) = 0;
+    virtual void RunSizeCommand(SizeCommand command) = 0;
+    virtual void StopCommand() = 0;
+    virtual void CloseCommand() = 0;
+    virtual bool isMinimized() const = 0;
+};

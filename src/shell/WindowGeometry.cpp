@@ -1,0 +1,124 @@
+#include "WindowGeometry.h"
+
+#include "platform/EventLoop.h"
+#include "platform/MediaEngine.h"
+#include "platform/Steps.h"
+#include "platform/Twips.h"
+#include "tracks/TrackStrip.h"
+
+#include <QMainWindow>
+#include <QMenuBar>
+
+namespace {
+
+struct SizeChoice {
+    const char* mode;
+    int displaySize;
+};
+
+SizeChoice choiceOf(PlayerOperations::SizeCommand command) {
+    using Cmd = PlayerOperations::SizeCommand;
+    switch (command) {
+    case Cmd::Half50: return {"50", MediaEngine::SizeHalf};
+    case Cmd::Double200: return {"200", MediaEngine::SizeDouble};
+    case Cmd::FullScreen: return {"full", MediaEngine::SizeFullScreen};
+    case Cmd::Default100: break;
+    }
+    return {"100", MediaEngine::SizeDefault};
+}
+
+} // namespace
+
+QRectF WindowGeometry::engineTwips() const {
+    const QRect g = c_.WMP1.geometry();
+    return QRectF(twips::fromPixels(g.x()), twips::fromPixels(g.y()), twips::fromPixels(g.width()),
+                  twips::fromPixels(g.height()));
+}
+
+float WindowGeometry::outerWidth() const {
+    return static_cast<float>(twips::fromPixels(client_.width()) + kFrameWidth);
+}
+
+float WindowGeometry::outerHeight() const {
+    return static_cast<float>(twips::fromPixels(client_.height()) + kFrameHeight);
+}
+
+void WindowGeometry::setOuterWidth(double t) {
+    const int w = twips::toPixels(t - kFrameWidth);
+    client_.setFixedWidth(w);
+    window_.setFixedWidth(w);
+}
+
+void WindowGeometry::setOuterHeight(double t) {
+    const int h = twips::toPixels(t - kFrameHeight);
+    client_.setFixedHeight(h);
+    window_.setFixedHeight(h + window_.menuBar()->sizeHint().height());
+}
+
+void WindowGeometry::FitWindowToPlayer(bool tested) {
+    const auto width = [&] { return engineTwips().right() + kAddWidth; };
+    const auto height = [&] { return engineTwips().bottom() + kAddHeight; };
+    if (tested) {
+        // Sizes compare as they would read back after being set, so that a fitted window
+        // is never set again.
+        const auto roundTrip = [](double t, double frame) {
+            return static_cast<float>(twips::fromPixels(twips::toPixels(t - frame)) + frame);
+        };
+        if (outerWidth() == roundTrip(width(), kFrameWidth) &&
+            outerHeight() == roundTrip(height(), kFrameHeight))
+            return;
+    }
+    ++sizeSets_;
+    setOuterWidth(width());
+    setOuterHeight(height());
+}
+
+void WindowGeometry::RunSizeCommand(PlayerOperations::SizeCommand command) {
+    const SizeChoice choice = choiceOf(command);
+    c_.state.SizeMode = QString::fromLatin1(choice.mode);
+    tryStep([&] { c_.WMP1.setDisplaySize(choice.displaySize); });
+    yieldToEventLoop();
+    using Cmd = PlayerOperations::SizeCommand;
+    c_.menu.mnu100->setChecked(command == Cmd::Default100);
+    c_.menu.mnu50->setChecked(command == Cmd::Half50);
+    c_.menu.mnu200->setChecked(command == Cmd::Double200);
+    c_.menu.mnuFullScreen->setChecked(command == Cmd::FullScreen);
+    FitWindowToPlayer(false);
+}
+
+void WindowGeometry::PauseAndMinimize() {
+    Steps steps;
+    // A state that cannot be read counts as playing, and as full screen.
+    if (steps.value([&] { return c_.WMP1.playState(); }, -1) == MediaEngine::Playing ||
+        steps.lastFailed())
+        steps.run([&] { c_.WMP1.pause(); });
+    if (steps.value([&] { return c_.WMP1.displaySize(); }, -1) == MediaEngine::SizeFullScreen ||
+        steps.lastFailed())
+        steps.run([&] { c_.WMP1.setDisplaySize(MediaEngine::SizeDefault); });
+    yieldToEventLoop();
+    window_.showMinimized();
+}
+
+void WindowGeometry::onResize() {
+    if (!window_.isMinimized()) {
+        const int size = Steps().value([&] { return c_.WMP1.displaySize(); }, -1);
+        double left = 15;
+        if (size != MediaEngine::SizeDouble && size != MediaEngine::SizeFullScreen)
+            left = outerWidth() / 2.0 - TrackStrip::kWidthTwips / 2.0 - 40;
+        c_.strip.move(twips::toPixels(left), c_.strip.y());
+    }
+    ReassertPlayerOptions({26, 1108});
+}
+
+void WindowGeometry::onPaint() {
+    FitWindowToPlayer(true);
+    ReassertPlayerOptions({26, 1108});
+}
+
+void WindowGeometry::ReassertPlayerOptions(std::initializer_list<int> options) {
+    for (int id : options) {
+        Steps steps;
+        if (!steps.value([&] { return c_.WMP1.boolOption(id); }, false))
+            steps.run([&] { c_.WMP1.setBoolOption(id, true); });
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "shell/PlayerContext.h"
+
+#include <initializer_list>
+
+class QMainWindow;
+
+// Keeps the window fitted around the engine, which sizes itself to the picture: the fit,
+// the four display sizes, Pause & Minimize, and the strip's place on resize.
+class WindowGeometry {
+public:
+    // The window's outer size counts a frame around the client area: these allowances make
+    // the client area fit the engine with the margins of the window's layout.
+    static constexpr double kAddWidth = 120;    // added to the engine's right edge
+    static constexpr double kAddHeight = 670;   // added to the engine's bottom edge
+    static constexpr double kFrameWidth = 75;   // outer width minus client width
+    static constexpr double kFrameHeight = 640; // outer height minus client height
+
+    WindowGeometry(PlayerContext& context, QMainWindow& window, QWidget& client)
+        : c_(context), window_(window), client_(client) {}
+
+    void FitWindowToPlayer(bool tested);
+    void RunSizeCommand(PlayerOperations::SizeCommand command);
+    void PauseAndMinimize();
+    void onResize();
+    void onPaint();
+    void ReassertPlayerOptions(std::initializer_list<int> options);
+
+    // The window's outer size in twips, single precision as the fit compares it.
+    float outerWidth() const;
+    float outerHeight() const;
+
+    // How often the fit has set the window's size: frequent callers must not.
+    int sizeSets() const { return sizeSets_; }
+
+private:
+    void setOuterWidth(double twips);
+    void setOuterHeight(double twips);
+    QRectF engineTwips() const;
+
+    PlayerContext& c_;
+    QMainWindow& window_;
+    QWidget& client_;
+    int sizeSets_ = 0;
+};

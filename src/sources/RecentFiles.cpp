@@ -1,0 +1,73 @@
+#include "RecentFiles.h"
+
+#include "platform/FileLookup.h"
+#include "platform/MessageBox.h"
+#include "platform/Paths.h"
+#include "platform/Steps.h"
+
+#include <QMimeData>
+#include <QUrl>
+
+namespace {
+QString prefix(int index) { return QStringLiteral("&%1: ").arg(index + 1); }
+} // namespace
+
+// The caption shows the path lower-cased; the item keeps the real path, which is the one
+// opened and compared, since Linux file names are case-sensitive.
+QString RecentFiles::pathOf(int index) const {
+    return c_.menu.mnuRecent.at(index)->data().toString();
+}
+
+void RecentFiles::setItem(int index, const QString& path) {
+    QAction* item = c_.menu.mnuRecent.at(index);
+    item->setText(prefix(index) + paths::displayForm(path));
+    item->setData(path);
+}
+
+void RecentFiles::AddRecentFile(const QString& path) {
+    const QString t = path.trimmed();
+    if (t.isEmpty()) return;
+    auto& items = c_.menu.mnuRecent;
+    for (int i = 0; i < 5; ++i)
+        if (!items[i]->text().isEmpty() && paths::same(pathOf(i), t)) return;
+
+    if (items[4]->isVisible()) {
+        for (int i = 4; i > 0; --i) setItem(i, pathOf(i - 1));
+        setItem(0, t);
+    } else {
+        int slot = 0;
+        for (int i = 3; i >= 0; --i) {
+            if (items[i]->isVisible()) {
+                slot = i + 1;
+                break;
+            }
+        }
+        setItem(slot, t);
+        items[slot]->setVisible(true);
+    }
+    if (!c_.menu.mnuD02->isVisible()) c_.menu.mnuD02->setVisible(true);
+}
+
+void RecentFiles::chooseRecent(int index) {
+    const QString p = pathOf(index);
+    if (!Steps().value([&] { return fileLookup::isOrdinaryFile(p); }, false)) {
+        msgbox::show(c_.window, QStringLiteral("The file '") + p +
+                                    QStringLiteral("' could not be found ...!"));
+        return;
+    }
+    c_.state.ExternalFile = true;
+    tryStep([&] { c_.ops.PlayFile(p); });
+}
+
+bool RecentFiles::acceptsDrop(const QMimeData* data) {
+    if (!data || !data->hasUrls()) return false;
+    const QList<QUrl> urls = data->urls();
+    return !urls.isEmpty() && urls.first().isLocalFile();
+}
+
+void RecentFiles::drop(const QMimeData* data) {
+    if (!acceptsDrop(data)) return;
+    c_.state.ExternalFile = true;
+    // A path that cannot be opened is reported by PlayFile; nothing more to check here.
+    tryStep([&] { c_.ops.PlayFile(data->urls().first().toLocalFile()); });
+}

@@ -1,0 +1,161 @@
+#include "ScriptedEngine.h"
+
+ScriptedEngine::ScriptedEngine(QWidget* parent) : MediaEngine(parent) { resize(285, 254); }
+
+void ScriptedEngine::check(const char* member) const {
+    if (failing.contains(QLatin1String(member))) throw Failure(failure);
+}
+
+void ScriptedEngine::raisePlayState(int newState) {
+    const int old = state;
+    state = newState;
+    Q_EMIT playStateChanged(old, newState);
+}
+
+void ScriptedEngine::raiseReady(int readyState) {
+    ready = readyState;
+    Q_EMIT readyStateChanged(readyState);
+}
+
+void ScriptedEngine::autoState(int newState) {
+    if (!autoEvents) return;
+    if (queued)
+        QMetaObject::invokeMethod(this, [this, newState] { raisePlayState(newState); },
+                                  Qt::QueuedConnection);
+    else
+        raisePlayState(newState);
+}
+
+void ScriptedEngine::autoReady(int readyState) {
+    if (!autoEvents) return;
+    if (queued)
+        QMetaObject::invokeMethod(this, [this, readyState] { raiseReady(readyState); },
+                                  Qt::QueuedConnection);
+    else
+        raiseReady(readyState);
+}
+
+void ScriptedEngine::resizeToPicture() {
+    if (file.isEmpty()) {
+        resize(285, 254);
+        return;
+    }
+    const double scale = display == SizeHalf ? 0.5 : display == SizeDouble ? 2.0 : 1.0;
+    resize(int(picture.width() * scale), int(picture.height() * scale) + 40);
+}
+
+void ScriptedEngine::play() {
+    record(QStringLiteral("play"));
+    check("play");
+    autoState(Playing);
+}
+
+void ScriptedEngine::pause() {
+    record(QStringLiteral("pause"));
+    check("pause");
+    autoState(Paused);
+}
+
+void ScriptedEngine::stop() {
+    record(QStringLiteral("stop"));
+    check("stop");
+    if (state != Stopped) autoState(Stopped);
+}
+
+void ScriptedEngine::open(const QString& path) {
+    record(QStringLiteral("open:") + path);
+    check("open");
+    file = path;
+    resizeToPicture();
+    autoReady(ReadyLoading);
+    autoReady(ReadyComplete);
+    autoState(Playing);
+}
+
+void ScriptedEngine::showDialog(int which) {
+    record(QStringLiteral("dialog:%1").arg(which));
+    check("showDialog");
+}
+
+QString ScriptedEngine::fileName() const {
+    check("fileName");
+    return file;
+}
+
+void ScriptedEngine::setFileName(const QString& path) {
+    calls << QStringLiteral("fileName:") + path;
+    check("setFileName");
+    file = path;
+    if (path.isEmpty()) {
+        resizeToPicture();
+        autoState(Closed);
+        autoReady(ReadyNone);
+    }
+}
+
+int ScriptedEngine::playState() const {
+    check("playState");
+    return state;
+}
+
+int ScriptedEngine::displaySize() const {
+    check("displaySize");
+    return display;
+}
+
+void ScriptedEngine::setDisplaySize(int size) {
+    calls << QStringLiteral("size:%1").arg(size);
+    check("setDisplaySize");
+    display = size;
+    resizeToPicture();
+}
+
+int ScriptedEngine::readyState() const {
+    check("readyState");
+    return ready;
+}
+
+int ScriptedEngine::codecCount() const {
+    check("codecCount");
+    return int(codecs.size());
+}
+
+QString ScriptedEngine::codecDescription(int index) const {
+    check("codecDescription");
+    return codecs.value(index).section(QLatin1Char('|'), 0, 0);
+}
+
+QString ScriptedEngine::codecUrl(int index) const {
+    if (failing.contains(QStringLiteral("codecUrl:%1").arg(index))) throw Failure(failure);
+    check("codecUrl");
+    return codecs.value(index).section(QLatin1Char('|'), 1);
+}
+
+QString ScriptedEngine::errorCode() const { return code; }
+QString ScriptedEngine::errorDescription() const { return description; }
+
+bool ScriptedEngine::boolOption(int id) const {
+    check("boolOption");
+    return options.value(id, false);
+}
+
+void ScriptedEngine::setBoolOption(int id, bool on) {
+    calls << QStringLiteral("option:%1=%2").arg(id).arg(on ? 1 : 0);
+    check("setBoolOption");
+    options[id] = on;
+}
+
+void ScriptedEngine::setLongOption(int id, long value) {
+    calls << QStringLiteral("long:%1=%2").arg(id).arg(value);
+    check("setLongOption");
+}
+
+QStringList ScriptedEngine::commands() const {
+    QStringList out;
+    for (const QString& c : calls)
+        if (c == QLatin1String("play") || c == QLatin1String("pause") ||
+            c == QLatin1String("stop") || c.startsWith(QLatin1String("open:")) ||
+            c.startsWith(QLatin1String("fileName:")))
+            out << c;
+    return out;
+}

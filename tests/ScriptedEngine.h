@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/Failure.h"
+#include "platform/MediaEngine.h"
+
+#include <QMap>
+#include <QSet>
+#include <QStringList>
+
+// An engine for tests: records every call, fails on request, and raises events when the
+// test says so. Its size follows the display size like the real engine's.
+class ScriptedEngine : public MediaEngine {
+    Q_OBJECT
+public:
+    explicit ScriptedEngine(QWidget* parent = nullptr);
+
+    QStringList calls;               // "open:/a.mpg", "stop", "play", "pause", "size:2", ...
+    QSet<QString> failing;           // member names that throw: "open", "stop", "playState", ...
+    QString failure = QStringLiteral("The engine refused.");
+    int state = Closed;
+    int ready = ReadyNone;
+    int display = SizeDefault;
+    QString file;
+    QSize picture{320, 240};         // the picture's size at default display size
+    QStringList codecs;              // missing codecs: "description|url"
+    QString code = QStringLiteral("E1"), description = QStringLiteral("Broken media.");
+    QMap<int, bool> options;
+    bool autoEvents = false;         // open/stop/play/pause raise their state events
+    bool queued = false;             // ... through the event loop, as a real engine does
+
+    // The playback commands among the calls: play, pause, stop, open:..., fileName:...
+    QStringList commands() const;
+
+    // MediaEngine
+    void play() override;
+    void pause() override;
+    void stop() override;
+    void open(const QString& path) override;
+    void showDialog(int which) override;
+    QString fileName() const override;
+    void setFileName(const QString& path) override;
+    int playState() const override;
+    int displaySize() const override;
+    void setDisplaySize(int size) override;
+    int readyState() const override;
+    int codecCount() const override;
+    QString codecDescription(int index) const override;
+    QString codecUrl(int index) const override;
+    QString errorCode() const override;
+    QString errorDescription() const override;
+    bool boolOption(int id) const override;
+    void setBoolOption(int id, bool on) override;
+    void setLongOption(int id, long value) override;
+
+    // Raising events as the test chooses.
+    void raisePlayState(int newState);
+    void raiseReady(int readyState);
+    void raiseEnd() { Q_EMIT endOfStream(0); }
+    void raiseError() { Q_EMIT error(); }
+    void resizeToPicture();
+
+private:
+    void autoState(int newState);
+    void autoReady(int readyState);
+    void check(const char* member) const;
+    void record(const QString& call) { calls << call; }
+};

@@ -1,0 +1,63 @@
+# Shared steps of the end-to-end tests: they run inside xvfb-run, start the real player,
+# find its window and look at it.
+set -euo pipefail
+export ORVANE_PLAYER_AO=null   # no sound card here: play silently instead of warning
+export QT_QPA_PLATFORM=xcb
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# start_player ARG... : starts the player in the background; sets PLAYER_PID and WID.
+start_player() {
+  "$ORVANE_BINARY" "$@" &
+  PLAYER_PID=$!
+  WID=""
+  for _ in $(seq 1 100); do
+    WID=$(xdotool search --pid "$PLAYER_PID" --name 'Orvane Player' 2>/dev/null | head -n1 || true)
+    [ -n "$WID" ] && break
+    sleep 0.1
+  done
+  [ -n "$WID" ] || fail "no player window appeared"
+}
+
+title() { xdotool getwindowname "$WID"; }
+
+# wait_title TEXT : waits up to 10 s for the window title to become TEXT.
+wait_title() {
+  for _ in $(seq 1 100); do
+    [ "$(title)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "title is '$(title)', expected '$1'"
+}
+
+# window_size : prints "WIDTHxHEIGHT" of the player window.
+window_size() {
+  xwininfo -id "$WID" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'
+}
+
+# press KEYS... : gives the window the focus and types the keys.
+press() {
+  xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"
+  xdotool key --clearmodifiers "$@"
+}
+
+# shot FILE : a screenshot of the player window.
+shot() { import -window "$WID" "$1"; }
+
+# differ A B : true when two pictures differ in more than 100 pixels.
+differ() {
+  local n
+  n=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
+  n=${n%% *}
+  [ "${n%.*}" -gt 100 ]
+}
+
+# expect_exit SECONDS : the player ends with code 0 within the time.
+expect_exit() {
+  local deadline=$((SECONDS + $1))
+  while kill -0 "$PLAYER_PID" 2>/dev/null; do
+    [ $SECONDS -le "$deadline" ] || fail "player still running after $1 s"
+    sleep 0.1
+  done
+  wait "$PLAYER_PID" || fail "player exited with code $?"
+}

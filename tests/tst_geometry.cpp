@@ -1,0 +1,148 @@
+#include "PlayerFixture.h"
+#include "platform/Twips.h"
+
+#include <QPaintEvent>
+#include <QTest>
+
+using Cmd = PlayerOperations::SizeCommand;
+
+class TestGeometry : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void eachSizeCommandChecksItsItemAlone_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("display");
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("default") << int(Cmd::Default100) << 0 << "100";
+        QTest::newRow("half") << int(Cmd::Half50) << 1 << "50";
+        QTest::newRow("double") << int(Cmd::Double200) << 2 << "200";
+        QTest::newRow("full screen") << int(Cmd::FullScreen) << 3 << "full";
+    }
+    void eachSizeCommandChecksItsItemAlone() {
+        QFETCH(int, command);
+        QFETCH(int, display);
+        QFETCH(QString, mode);
+        PlayerFixture f;
+        f.form->RunSizeCommand(Cmd::FullScreen); // start from another choice
+        f.form->RunSizeCommand(Cmd(command));
+        const MainMenu& m = f.form->menu;
+        const QList<QAction*> items{m.mnu100, m.mnu50, m.mnu200, m.mnuFullScreen};
+        for (int i = 0; i < items.size(); ++i) QCOMPARE(items[i]->isChecked(), i == command);
+        QCOMPARE(f.engine->display, display);
+        QCOMPARE(f.form->state.SizeMode, mode);
+    }
+
+    void windowFitsAroundTheEngine_data() {
+        QTest::addColumn<int>("command");
+        QTest::newRow("default") << int(Cmd::Default100);
+        QTest::newRow("half") << int(Cmd::Half50);
+        QTest::newRow("double") << int(Cmd::Double200);
+    }
+    void windowFitsAroundTheEngine() {
+        QFETCH(int, command);
+        PlayerFixture f;
+        f.engine->file = QStringLiteral("/media/a.mpg");
+        f.form->RunSizeCommand(Cmd(command));
+        const QRect e = f.engine->geometry();
+        // 120 twips right of the engine and 670 below it, less the frame's allowance.
+        QCOMPARE(f.form->client().width(), e.right() + 1 + twips::toPixels(120 - 75));
+        QCOMPARE(f.form->client().height(), e.bottom() + 1 + twips::toPixels(670 - 640));
+        QCOMPARE(f.form->geometry().outerWidth(),
+                 float(twips::fromPixels(e.right() + 1) + 120));
+    }
+
+    void doubleSizeMakesTheWindowLarger() {
+        PlayerFixture f;
+        f.engine->file = QStringLiteral("/media/a.mpg");
+        f.form->RunSizeCommand(Cmd::Default100);
+        const QSize normal = f.form->size();
+        f.form->RunSizeCommand(Cmd::Double200);
+        QVERIFY(f.form->width() > normal.width() && f.form->height() > normal.height());
+        f.form->RunSizeCommand(Cmd::Half50);
+        QVERIFY(f.form->width() < normal.width() && f.form->height() < normal.height());
+    }
+
+    void frequentCallersSetNothingWhileTheEngineKeepsItsSize() {
+        PlayerFixture f;
+        f.engine->file = QStringLiteral("/media/a.mpg");
+        f.form->RunSizeCommand(Cmd::Default100);
+        const int sets = f.form->geometry().sizeSets();
+        QPaintEvent paint(f.form->rect());
+        QCoreApplication::sendEvent(f.form.get(), &paint);
+        Q_EMIT f.engine->mouseMoved(0, 0, 5, 5);
+        f.engine->raiseReady(MediaEngine::ReadyNone);
+        f.form->playback().onTick();
+        QCOMPARE(f.form->geometry().sizeSets(), sets);
+
+        f.engine->resize(f.engine->width() + 30, f.engine->height());
+        Q_EMIT f.engine->mouseMoved(0, 0, 5, 5);
+        QCOMPARE(f.form->geometry().sizeSets(), sets + 1);
+    }
+
+    void stripSitsLeftOrCentredByDisplaySize_data() {
+        QTest::addColumn<int>("display");
+        QTest::addColumn<bool>("centred");
+        QTest::newRow("default") << 0 << true;
+        QTest::newRow("half") << 1 << true;
+        QTest::newRow("double") << 2 << false;
+        QTest::newRow("full screen") << 3 << false;
+    }
+    void stripSitsLeftOrCentredByDisplaySize() {
+        QFETCH(int, display);
+        QFETCH(bool, centred);
+        PlayerFixture f;
+        f.engine->display = display;
+        f.form->geometry().onResize();
+        const double outer = f.form->geometry().outerWidth();
+        const int expected = centred ? twips::toPixels(outer / 2 - 4305 / 2.0 - 40) : twips::toPixels(15);
+        QCOMPARE(f.strip().x(), expected);
+    }
+
+    void resizeSwitchesOptionsBackOn() {
+        PlayerFixture f;
+        f.engine->options[26] = false;
+        f.engine->options[1108] = false;
+        f.engine->calls.clear();
+        f.form->geometry().onResize();
+        QVERIFY(f.engine->options[26] && f.engine->options[1108]);
+        QVERIFY(f.engine->calls.contains(QStringLiteral("option:26=1")));
+        f.engine->calls.clear();
+        f.form->geometry().onResize(); // already on: nothing is put
+        QVERIFY(f.engine->calls.isEmpty());
+    }
+
+    void pauseAndMinimize_data() {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("pauses");
+        QTest::newRow("playing") << int(MediaEngine::Playing) << true;
+        QTest::newRow("paused") << int(MediaEngine::Paused) << false;
+        QTest::newRow("stopped") << int(MediaEngine::Stopped) << false;
+    }
+    void pauseAndMinimize() {
+        QFETCH(int, state);
+        QFETCH(bool, pauses);
+        PlayerFixture f;
+        f.engine->state = state;
+        f.form->RunSizeCommand(Cmd::FullScreen);
+        f.form->show();
+        f.form->geometry().PauseAndMinimize();
+        QCOMPARE(f.engine->calls.contains(QStringLiteral("pause")), pauses);
+        QCOMPARE(f.engine->display, 0);
+        // The choice stays: the next file opens full screen again.
+        QVERIFY(f.form->menu.mnuFullScreen->isChecked());
+        QCOMPARE(f.form->state.SizeMode, QStringLiteral("full"));
+        f.form->PlayFile(QStringLiteral("/media/next.mpg"));
+        QCOMPARE(f.engine->display, 3);
+    }
+
+    void failedReadsPauseAndLeaveFullScreen() {
+        PlayerFixture f;
+        f.engine->failing << QStringLiteral("playState") << QStringLiteral("displaySize");
+        f.form->geometry().PauseAndMinimize();
+        QVERIFY(f.engine->calls.contains(QStringLiteral("pause")));
+        QVERIFY(f.engine->calls.contains(QStringLiteral("size:0")));
+    }
+};
+
+QTEST_MAIN(TestGeometry)
+#include "tst_geometry.moc"

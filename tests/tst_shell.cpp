@@ -1,0 +1,115 @@
+#include "PlayerFixture.h"
+
+#include <QTest>
+
+class TestShell : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void loadLeavesTheDesignedState() {
+        PlayerFixture f;
+        const MainMenu& m = f.form->menu;
+        for (QAction* a : {m.mnuClose, m.mnuRun, m.mnuPause, m.mnuStop, m.mnuPlayVCD})
+            QVERIFY(!a->isEnabled());
+        QVERIFY(m.mnuOpen->isEnabled());
+        QVERIFY(m.mnu100->isChecked());
+        QVERIFY(!m.mnuD02->isVisible() && !m.mnuRecent[0]->isVisible());
+        QVERIFY(f.form->Timer1.isActive());
+        QCOMPARE(f.form->windowTitle(), QStringLiteral("Orvane Player v3.4"));
+        QVERIFY(f.form->state.FirstActivate);
+        QCOMPARE(f.form->values.DriveIndex, qint16(-1));
+        QVERIFY(f.form->values.AppFolder.endsWith(QLatin1Char('/')));
+        for (int i = 0; i < TrackStrip::kSlots; ++i) {
+            QLabel* label = f.strip().Lbl1(i);
+            QCOMPARE(label->text(), i == 9 ? QStringLiteral("---") : QString::number(i + 1));
+            QVERIFY(!label->isEnabled());
+            QCOMPARE(label->pos(), f.strip().Cmd1(i)->pos());
+            QVERIFY(f.strip().Cmd1(i)->isHidden() && f.strip().Cmd1(i)->isEnabled());
+        }
+    }
+
+    void loadConfiguresTheEngineInOrder() {
+        PlayerFixture f;
+        QStringList expected;
+        for (int id : {1045, 1086, 26, -500, 1017, 1021, 29, 23, 26, 1056, 1025})
+            expected << QStringLiteral("option:%1=1").arg(id);
+        expected << QStringLiteral("long:32=0") << QStringLiteral("size:0");
+        for (int id : {1108, 27, 1062, 1069, 1015, 1064, 1063})
+            expected << QStringLiteral("option:%1=1").arg(id);
+        QCOMPARE(f.engine->calls.mid(0, expected.size()), expected);
+    }
+
+    void commandLineFileThatIsNotThere_data() {
+        QTest::addColumn<QString>("argument");
+        QTest::newRow("missing") << QStringLiteral("/no/such/clip.mpg");
+        QTest::newRow("quoted") << QStringLiteral("\"/no/such/clip.mpg\"");
+        QTest::newRow("a folder") << QStringLiteral("/tmp");
+    }
+    void commandLineFileThatIsNotThere() {
+        QFETCH(QString, argument);
+        PlayerFixture f(argument);
+        f.form->firstActivation();
+        QCOMPARE(f.messages, QStringList{QStringLiteral("Could not find the file '") + argument +
+                                         QStringLiteral("' ...!")});
+        for (const QString& call : f.engine->calls) QVERIFY(!call.startsWith(QLatin1String("open:")));
+        QVERIFY(!f.form->state.Unloading);
+    }
+
+    void commandLineFileOpensAsAnOutsideFile() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("My Clip.mpg"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        PlayerFixture f(path);
+        f.form->show();
+        QTRY_VERIFY(!f.form->state.FirstActivate);
+        QVERIFY(f.engine->calls.contains(QStringLiteral("open:") + path));
+        QVERIFY(f.form->state.ExternalFile);
+        QVERIFY(f.messages.isEmpty());
+        // Activating the window again runs nothing.
+        const int calls = int(f.engine->calls.size());
+        f.form->firstActivation();
+        QCOMPARE(f.engine->calls.size(), calls);
+    }
+
+    void exitStopsOnlyLoadedMedia_data() {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("stops");
+        QTest::newRow("no media") << int(MediaEngine::Closed) << false;
+        QTest::newRow("playing") << int(MediaEngine::Playing) << true;
+        QTest::newRow("stopped") << int(MediaEngine::Stopped) << true;
+    }
+    void exitStopsOnlyLoadedMedia() {
+        QFETCH(int, state);
+        QFETCH(bool, stops);
+        PlayerFixture f;
+        f.engine->state = state;
+        f.form->show();
+        f.form->ExitCommand();
+        QCOMPARE(f.engine->calls.contains(QStringLiteral("stop")), stops);
+        QVERIFY(f.form->state.Unloading);
+        QVERIFY(!f.form->isVisible());
+    }
+
+    void closingWhilePlayingStartsNoNextTrack() {
+        PlayerFixture f;
+        f.makeTracks(3);
+        f.form->options().setChks(1, 1);
+        f.engine->autoEvents = f.engine->queued = true;
+        f.form->PlayFile(f.track(0));
+        QTRY_COMPARE(f.engine->state, int(MediaEngine::Playing));
+        f.form->state.EndOfStreamSeen = true; // the end arrives while the window closes
+        f.form->close();
+        QVERIFY(f.form->state.Unloading);
+        QVERIFY(!f.form->Timer1.isActive());
+        QStringList opens;
+        for (const QString& c : f.engine->calls)
+            if (c.startsWith(QLatin1String("open:"))) opens << c;
+        QCOMPARE(opens.size(), 1);
+        f.form->playback().onTick();
+        QVERIFY(!f.form->Timer1.isActive());
+    }
+};
+
+QTEST_MAIN(TestShell)
+#include "tst_shell.moc"
