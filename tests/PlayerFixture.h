@@ -3,7 +3,9 @@
 #include "ScriptedEngine.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
+#include "platform/disc/DiscPaths.h"
 #include "platform/disc/FileList.h"
+#include "platform/registry/Registry.h"
 #include "settings/frmOptions.h"
 #include "shell/Form1.h"
 #include "tracks/TrackStrip.h"
@@ -22,16 +24,36 @@ struct PlayerFixture {
     msgbox::Answer answer = msgbox::Answer::Ok;
     QTemporaryDir dir;
 
-    explicit PlayerFixture(const QString& commandLine = QString()) {
+    // The machine's drives as the player sees them: by default none at all, and nothing
+    // mounted, so that tests never depend on the machine they run on.
+    static Drives::Sources noDrives(const QString& folder) {
+        Drives::Sources s;
+        s.cdromInfo = folder + QStringLiteral("/cdrom-info");
+        s.blockDevices = folder + QStringLiteral("/block");
+        s.mounts = folder + QStringLiteral("/mounts");
+        s.devices = folder + QStringLiteral("/dev");
+        return s;
+    }
+
+    // `mounts` lines as /proc/self/mounts has them, e.g. "/dev/sda1 /data ext4 rw 0 0".
+    explicit PlayerFixture(const QString& commandLine = QString(), const QStringList& mounts = {}) {
         msgbox::setHandler([this](QWidget*, const msgbox::Request& r) {
             messages << r.text;
             return answer;
         });
-        form = std::make_unique<Form1>(engine, commandLine);
+        winreg::setHivePaths(dir.filePath(QStringLiteral("user.reg")),
+                             dir.filePath(QStringLiteral("system.reg")));
+        QFile m(dir.filePath(QStringLiteral("mounts")));
+        m.open(QIODevice::WriteOnly);
+        m.write(mounts.join(QLatin1Char('\n')).toUtf8() + "\n");
+        m.close();
+        form = std::make_unique<Form1>(engine, commandLine, noDrives(dir.path()));
     }
     ~PlayerFixture() {
         form.reset();
         msgbox::setHandler({});
+        DiscPaths::setDiscRoots({});
+        winreg::useDefaultHivePaths();
     }
 
     // Makes `count` track files AVSEQ01.DAT... of `bytes` bytes and points the list at them.

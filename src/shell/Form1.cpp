@@ -15,6 +15,7 @@
 #include "tracks/TrackStrip.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -29,14 +30,17 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::WindowTitleHint |
                                          Qt::WindowCloseButtonHint;
 } // namespace
 
-Form1::Form1(MediaEngine* engine, const QString& commandLine, QWidget* parent)
-    : QMainWindow(parent, kWindowFlags), commandLine_(commandLine), engine_(engine),
+Form1::Form1(MediaEngine* engine, const QString& commandLine, Drives::Sources drives,
+             QWidget* parent)
+    : QMainWindow(parent, kWindowFlags), commandLine_(commandLine), drives_(std::move(drives)),
+      mci_(drives_), engine_(engine),
       client_(new QWidget(this)), strip_(new TrackStrip(client_)),
       fileList_(std::make_unique<FileList>()), options_(new frmOptions(this)),
       context_{this,   state, values, *engine_, *strip_, *fileList_,
                Timer1, menu,  *this,  *options_},
       opener_(context_), machine_(context_), errors_(context_),
-      geometry_(context_, *this, *client_), recent_(context_) {
+      geometry_(context_, *this, *client_), recent_(context_), probe_(context_, drives_, mci_),
+      interaction_(context_), scanner_(context_, probe_, interaction_) {
     buildControls();
     wireEvents();
     wireMenus();
@@ -73,8 +77,12 @@ void Form1::wireEvents() {
     connect(e, &MediaEngine::error, this, [this] { errors_.onError(); });
     connect(e, &MediaEngine::warning, this,
             [this](int, int, const QString& text) { errors_.onWarning(text); });
+    connect(strip_, &TrackStrip::labelHovered, this, [this](int i) { interaction_.onLabelHovered(i); });
+    connect(strip_, &TrackStrip::stripHovered, this, [this] { interaction_.HideSlotButtons(); });
+    connect(strip_, &TrackStrip::slotPressed, this,
+            [this](int i) { tryStep([&] { interaction_.PressSlot(i); }); });
     connect(e, &MediaEngine::mouseMoved, this, [this](int, int, int, int) {
-        strip_->hideButtons();
+        interaction_.HideSlotButtons();
         geometry_.FitWindowToPlayer(true);
     });
     connect(&Timer1, &QTimer::timeout, this, [this] { machine_.onTick(); });
@@ -88,6 +96,7 @@ void Form1::wireMenus() {
     };
     connect(menu.mnuFile, &QMenu::aboutToShow, this, [this] { machine_.onFileMenuOpened(); });
     connect(menu.mnuAction, &QMenu::aboutToShow, this, [this] { machine_.onActionMenuOpened(); });
+    on(menu.mnuPlayVCD, [this] { tryStep([&] { scanner_.PlayVideoCD(); }); });
     on(menu.mnuRun, [this] { machine_.Play(); });
     on(menu.mnuPause, [this] { machine_.Pause(); });
     on(menu.mnuStop, [this] { machine_.Stop(); });
@@ -144,9 +153,38 @@ void Form1::firstActivation() {
     if (!state.FirstActivate) return;
     state.FirstActivate = false;
     tryStep([&] { options_->loadStoredPreferences(); });
+    tryStep([&] { probe_.FillDriveList(); });
     yieldToEventLoop();
-    if (state.Unloading) return;
+    // Opened once for the disc probes; a failure shows later as their own message.
+    mci_.sendString(QStringLiteral("open cdaudio alias cd wait shareable"), nullptr);
+    tryStep([&] { probe_.FindCdDrive(true); });
+    tryStep([&] { scanner_.RefreshTrackList(); });
     playCommandLineFile();
+    tryStep([&] { autoPlay(); });
+}
+
+void Form1::autoPlay() {
+    if (options_->chks(0) != 1) return;
+    // A program started from a CD-ROM drive makes that drive the chosen one.
+    QStringList roots;
+    for (int i = 0; i < options_->cbDrives()->count(); ++i) roots << options_->cbDrives()->itemText(i);
+    const QString home = paths::rootHolding(values.AppFolder, roots);
+    const int index = home.isEmpty() ? -1 : int(roots.indexOf(home));
+    if (index >= 0 && options_->cbDrives()->itemData(index).toInt() == 1)
+        values.DriveIndex = static_cast<qint16>(index);
+    if (!probe_.CheckCdMedia(false)) return;
+    RunSizeCommand(SizeCommand::FullScreen);
+    scanner_.PlayVideoCD();
+}
+
+void Form1::playOutsideFile(const QString& path) {
+    if (Steps().value([&] { return probe_.isVideoCdImage(path); }, false)) {
+        probe_.insertImage(path);
+        scanner_.PlayVideoCD();
+        return;
+    }
+    state.ExternalFile = true;
+    PlayFile(path);
 }
 
 void Form1::playCommandLineFile() {
@@ -159,8 +197,7 @@ void Form1::playCommandLineFile() {
                                QStringLiteral("' ...!"));
         return;
     }
-    state.ExternalFile = true;
-    steps.run([&] { PlayFile(text); });
+    steps.run([&] { playOutsideFile(text); });
 }
 
 void Form1::ExitCommand() {
@@ -179,7 +216,9 @@ void Form1::closeRequest() {
     state.Unloading = true;
     Timer1.stop();
     yieldToEventLoop();
+    mci_.sendString(QStringLiteral("close all"), nullptr);
     yieldToEventLoop();
+    if (auto* more = interaction_.moreTracks()) more->reject();
     if (options_->isVisible()) options_->hide();
     if (auto* codecs = errors_.codecDialog()) codecs->reject();
 }
@@ -229,9 +268,9 @@ void Form1::dropEvent(QDropEvent* e) {
 
 void Form1::PlayFile(const QString& path) { opener_.PlayFile(path); }
 
-void Form1::RefreshTrackList() {}
+void Form1::RefreshTrackList() { scanner_.RefreshTrackList(); }
 
-bool Form1::CheckCdMedia(bool) { return values.DriveIndex >= 0; }
+bool Form1::CheckCdMedia(bool prompt) { return probe_.CheckCdMedia(prompt); }
 
 void Form1::AddRecentFile(const QString& path) { recent_.AddRecentFile(path); }
 

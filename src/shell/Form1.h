@@ -9,6 +9,11 @@
 #include "shell/PlayerState.h"
 #include "shell/WindowGeometry.h"
 #include "sources/RecentFiles.h"
+#include "platform/disc/Drives.h"
+#include "platform/disc/Mci.h"
+#include "tracks/DriveProbe.h"
+#include "tracks/StripInteraction.h"
+#include "tracks/TrackScanner.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -24,8 +29,10 @@ class frmOptions;
 class Form1 : public QMainWindow, public PlayerOperations {
     Q_OBJECT
 public:
-    // The window takes the engine over. `commandLine` is the program's arguments as one text.
-    Form1(MediaEngine* engine, const QString& commandLine, QWidget* parent = nullptr);
+    // The window takes the engine over. `commandLine` is the program's arguments as one text;
+    // `drives` says where the system lists its drives.
+    Form1(MediaEngine* engine, const QString& commandLine, Drives::Sources drives = {},
+          QWidget* parent = nullptr);
     ~Form1() override;
 
     PlayerState state;
@@ -41,6 +48,15 @@ public:
     WindowGeometry& geometry() { return geometry_; }
     RecentFiles& recentFiles() { return recent_; }
     ErrorReporter& errors() { return errors_; }
+    DriveProbe& driveProbe() { return probe_; }
+    TrackScanner& tracks() { return scanner_; }
+    StripInteraction& stripInteraction() { return interaction_; }
+    Drives& drives() { return drives_; }
+    Mci& mci() { return mci_; }
+
+    // Plays a file from outside the track list; a Video CD image goes into the image drive
+    // and its disc is played.
+    void playOutsideFile(const QString& path);
     QWidget& client() const { return *client_; }
 
     // Runs the start-up sequence if it has not run yet (the first activation).
@@ -77,8 +93,11 @@ private:
     void configureEngine();
     void playCommandLineFile();
     void closeRequest();
+    void autoPlay();
 
     QString commandLine_;
+    Drives drives_;
+    Mci mci_;
     MediaEngine* engine_;
     QWidget* client_;
     TrackStrip* strip_;
@@ -90,4 +109,7 @@ private:
     ErrorReporter errors_;
     WindowGeometry geometry_;
     RecentFiles recent_;
+    DriveProbe probe_;
+    StripInteraction interaction_;
+    TrackScanner scanner_;
 };

@@ -74,7 +74,7 @@ void TrackStrip::setSlotToolTip(int slot, const QString& tip) {
 
 void TrackStrip::hideButtons() {
     for (auto* b : buttons_)
-        if (b->isVisible()) b->hide();
+        if (!b->isHidden()) b->hide();
 }
 
 bool TrackStrip::eventFilter(QObject* watched, QEvent* event) {

@@ -1,0 +1,128 @@
+#include "DriveProbe.h"
+
+#include "platform/Failure.h"
+#include "platform/MessageBox.h"
+#include "platform/Paths.h"
+#include "platform/Steps.h"
+#include "platform/disc/DiscPaths.h"
+#include "platform/disc/Drives.h"
+#include "platform/disc/Mci.h"
+#include "settings/frmOptions.h"
+#include "settings/modRegistry.h"
+
+#include <QComboBox>
+
+namespace {
+constexpr int kCdMark = 1;
+}
+
+void DriveProbe::FillDriveList() {
+    Steps steps;
+    const QList<Drive> drives = steps.value([&] { return drives_.list(); }, QList<Drive>());
+    c_.values.LastFolder.clear();
+    QComboBox* list = c_.options.cbDrives();
+    int selected = list->currentIndex();
+    bool cdSeen = false;
+    for (const Drive& d : drives) {
+        if (c_.state.Unloading) return;
+        // Linux roots keep their letter case: upper-casing "/dev/sr0" would name nothing.
+        const bool cd = d.type == DriveCdRom;
+        list->addItem(d.root, cd ? kCdMark : 0);
+        if (cd && !cdSeen) {
+            cdSeen = true;
+            selected = list->count() - 1;
+        }
+    }
+    using namespace modRegistry;
+    const QString stored = ReadRegString(HKEY_CURRENT_USER, PreferencesKey, QStringLiteral("UseDrive"));
+    if (!stored.isEmpty()) {
+        const int i = list->findText(stored, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (i >= 0) selected = i;
+    }
+    list->setCurrentIndex(selected);
+    c_.values.DriveIndex = static_cast<qint16>(list->currentIndex());
+}
+
+void DriveProbe::FindCdDrive(bool prompt) {
+    Steps steps;
+    const QList<Drive> drives = steps.value([&] { return drives_.list(); }, QList<Drive>());
+    c_.values.LastFolder.clear();
+    for (const Drive& d : drives) {
+        if (c_.state.Unloading) return;
+        if (d.type == DriveCdRom) {
+            c_.values.LastFolder = paths::join(d.root, QStringLiteral("Mpegav"));
+            c_.menu.mnuPlayVCD->setEnabled(true);
+            return;
+        }
+    }
+    if (prompt) c_.menu.mnuPlayVCD->setText(QStringLiteral("No CD-Drive found..."));
+}
+
+bool DriveProbe::chosenIsCdRom() const {
+    const int i = c_.values.DriveIndex;
+    return i >= 0 && c_.options.cbDrives()->itemData(i).toInt() == kCdMark;
+}
+
+QString DriveProbe::chosenRoot() const {
+    const int i = c_.values.DriveIndex;
+    return i >= 0 ? c_.options.cbDrives()->itemText(i) : QString();
+}
+
+bool DriveProbe::CheckCdMedia(bool prompt) {
+    if (c_.values.DriveIndex < 0) return false;
+    // A drive that is not a CD-ROM drive counts as always ready.
+    const bool preset = !chosenIsCdRom();
+    QString reply;
+    const int code = mci_.sendString(QStringLiteral("status cd media present"), &reply);
+    if (code == Mci::Success) {
+        if (reply == QLatin1String("true")) return true;
+        if (reply != QLatin1String("false"))
+            throw Failure(QStringLiteral("The CD device gave an answer that is not true or false: ") +
+                          reply);
+        if (prompt) msgbox::show(c_.window, QStringLiteral("No CD is present or unable to access the Drive."));
+        return preset;
+    }
+    if (prompt) {
+        msgbox::show(c_.window, code == Mci::InvalidDeviceName
+                                    ? QStringLiteral("CD is already in use by some other application.")
+                                    : QStringLiteral("Error accessing CD. ") + reply);
+    }
+    return preset;
+}
+
+void DriveProbe::insertImage(const QString& imagePath) {
+    QComboBox* list = c_.options.cbDrives();
+    const QString previous = drives_.image();
+    drives_.setImage(imagePath);
+    DiscPaths::setDiscRoots(drives_.discRoots());
+    // The image drive has one entry in the drive list; a new image replaces the old one.
+    int index = previous.isEmpty() ? -1 : list->findText(previous, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0) {
+        list->setItemText(index, imagePath);
+    } else {
+        index = list->count();
+        list->addItem(imagePath, kCdMark);
+    }
+    list->setItemData(index, kCdMark);
+    list->setCurrentIndex(index);
+    c_.values.DriveIndex = static_cast<qint16>(index);
+    // The CD device follows the image the user put in, so that its disc is the one asked for.
+    mci_.sendString(QStringLiteral("close all"), nullptr);
+    mci_.sendString(QStringLiteral("open cdaudio alias cd wait shareable"), nullptr);
+}
+
+bool DriveProbe::isVideoCdImage(const QString& path) const {
+    static const QStringList kImageTypes = {QStringLiteral("cue"), QStringLiteral("bin"),
+                                            QStringLiteral("nrg"), QStringLiteral("toc"),
+                                            QStringLiteral("iso")};
+    const QString name = paths::nameOf(path);
+    const QString type = name.mid(name.lastIndexOf(QLatin1Char('.')) + 1).toLower();
+    if (!name.contains(QLatin1Char('.')) || !kImageTypes.contains(type)) return false;
+    // Look inside the image as a disc, then put the roots back as they were.
+    const QStringList roots = DiscPaths::discRoots();
+    DiscPaths::setDiscRoots(roots + QStringList{path});
+    const bool vcd = DiscPaths::isFolder(paths::join(path, QStringLiteral("Mpegav"))) ||
+                     DiscPaths::isFolder(paths::join(path, QStringLiteral("Mpegsav")));
+    DiscPaths::setDiscRoots(roots);
+    return vcd;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "shell/PlayerContext.h"
+
+class Drives;
+class Mci;
+
+// Finds the drives, chooses the one the Video CD commands use, and asks whether a disc is
+// ready in the CD device.
+class DriveProbe {
+public:
+    DriveProbe(PlayerContext& context, Drives& drives, Mci& mci)
+        : c_(context), drives_(drives), mci_(mci) {}
+
+    void FillDriveList();
+    void FindCdDrive(bool prompt);
+    // Throws Failure when the device's answer cannot be read.
+    bool CheckCdMedia(bool prompt);
+
+    // Whether a file is a disc image whose file system holds a Video CD track folder.
+    bool isVideoCdImage(const QString& path) const;
+
+    // Puts a disc image into the image drive and makes that drive the chosen one.
+    void insertImage(const QString& imagePath);
+
+    // Whether the chosen drive is a CD-ROM drive.
+    bool chosenIsCdRom() const;
+    // The chosen drive's root; "" when none is chosen.
+    QString chosenRoot() const;
+
+private:
+    PlayerContext& c_;
+    Drives& drives_;
+    Mci& mci_;
+};

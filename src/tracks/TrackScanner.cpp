@@ -1,0 +1,183 @@
+#include "TrackScanner.h"
+
+#include "platform/EventLoop.h"
+#include "platform/MediaEngine.h"
+#include "platform/MessageBox.h"
+#include "platform/Paths.h"
+#include "platform/Steps.h"
+#include "platform/disc/DiscPaths.h"
+#include "platform/disc/FileList.h"
+#include "settings/frmOptions.h"
+#include "tracks/DriveProbe.h"
+#include "tracks/StripInteraction.h"
+#include "tracks/TrackStrip.h"
+
+#include <QLocale>
+
+namespace {
+const QString kRefreshPattern = QStringLiteral("*.dat;*.mpg;*.mpeg");
+const QString kCommandPattern = QStringLiteral("*.dat;*.avi;*.mp*");
+const QString kMpegav = QStringLiteral("Mpegav");
+const QString kMpegsav = QStringLiteral("Mpegsav");
+} // namespace
+
+QString TrackScanner::trackToolTip(const QString& folder, const QString& name) {
+    QString tip = QLatin1Char(' ') + name + QLatin1Char(' ');
+    Steps steps;
+    const qint64 bytes = steps.value([&] { return DiscPaths::fileSize(paths::join(folder, name)); }, qint64(-1));
+    if (!steps.lastFailed()) {
+        const double mb = double(bytes) / 1024.0 / 1024.0;
+        tip += QStringLiteral(" : ") + QLocale().toString(mb, 'f', 1) + QStringLiteral(" MB ");
+    }
+    return tip;
+}
+
+void TrackScanner::fillSlot(int slot) {
+    c_.strip.Lbl1(slot)->setEnabled(true);
+    c_.strip.setSlotColour(slot, TrackStrip::yellow());
+    c_.strip.setSlotToolTip(slot, trackToolTip(c_.state.TrackFolder, c_.File1.entries().at(slot)));
+}
+
+void TrackScanner::emptySlot(int slot) {
+    c_.strip.Lbl1(slot)->setEnabled(false);
+    c_.strip.setBorder(slot, false);
+    c_.strip.setLabelColour(slot, TrackStrip::buttonFace());
+}
+
+void TrackScanner::setTrackFolder() {
+    c_.state.TrackFolder = paths::withoutTrailingSeparator(c_.File1.folder());
+}
+
+void TrackScanner::RefreshTrackList() {
+    auto& s = c_.state;
+    const bool wasPresent = s.CdPresent;
+    s.CdPresent = c_.ops.CheckCdMedia(false);
+    if (s.Unloading) return;
+    if (wasPresent && !s.CdPresent) c_.ops.CloseCommand();
+    if (s.Unloading) return;
+    if (!s.CdPresent) {
+        for (int i = 0; i < TrackStrip::kSlots; ++i) {
+            if (s.Unloading) return;
+            c_.strip.Lbl1(i)->setEnabled(false);
+            c_.strip.setSlotColour(i, TrackStrip::buttonFace());
+            c_.strip.Cmd1(i)->hide();
+            c_.strip.setSlotToolTip(i, QString());
+        }
+        // The next disc is always scanned afresh.
+        tryStep([&] { c_.File1.setFolder(c_.values.AppFolder); });
+        return;
+    }
+    if (c_.values.DriveIndex < 0 || s.Unloading) return;
+
+    Steps steps;
+    const QString root = probe_.chosenRoot();
+    QString folderName = kMpegav;
+    QString found = steps.value([&] { return DiscPaths::lookup(paths::join(root, kMpegav)); }, QString());
+    if (steps.lastFailed()) {
+        // The drive cannot be read.
+        for (int i = 0; i < TrackStrip::kSlots; ++i) {
+            if (s.Unloading) return;
+            c_.strip.Lbl1(i)->setEnabled(false);
+            c_.strip.setSlotColour(i, TrackStrip::buttonFace());
+        }
+        if (steps.value([&] { return c_.WMP1.readyState(); }, -1) != MediaEngine::ReadyNone &&
+            !s.Unloading)
+            c_.ops.CloseCommand();
+        return;
+    }
+    if (found.isEmpty()) {
+        folderName = kMpegsav;
+        found = steps.value([&] { return DiscPaths::lookup(paths::join(root, kMpegsav)); }, QString());
+    }
+    if (found.isEmpty()) {
+        folderName.clear();
+        found = steps.value([&] { return DiscPaths::lookup(root); }, QString());
+    }
+    if (s.Unloading || found.isEmpty()) return;
+
+    const QString folder = folderName.isEmpty() ? root : paths::join(root, folderName);
+    // An unchanged disc costs no reread and no repaint.
+    if (c_.File1.folder() == folder) return;
+    steps.run([&] { c_.File1.setPattern(kRefreshPattern); });
+    steps.run([&] { c_.File1.setFolder(folder); });
+    setTrackFolder();
+    steps.run([&] { c_.File1.refresh(); });
+    yieldToEventLoop();
+    if (s.Unloading) return;
+
+    const int n = c_.File1.count();
+    if (n == 0 || s.Unloading) return;
+    const int tracks = n > TrackStrip::kSlots ? TrackStrip::kSlots - 1 : n;
+    for (int i = 0; i < tracks; ++i) {
+        if (s.Unloading) return;
+        fillSlot(i);
+    }
+    if (n > TrackStrip::kSlots) {
+        if (s.Unloading) return;
+        c_.strip.Lbl1(9)->setEnabled(true);
+        c_.strip.setSlotColour(9, TrackStrip::yellow());
+        c_.strip.setSlotToolTip(9, QStringLiteral(" More tracks list ..."));
+    }
+}
+
+void TrackScanner::PlayVideoCD() {
+    for (int i = 0; i < TrackStrip::kSlots; ++i) c_.strip.Lbl1(i)->setEnabled(false);
+    const bool cdRom = probe_.chosenIsCdRom();
+    if (cdRom && !c_.ops.CheckCdMedia(true)) return;
+    if (c_.values.DriveIndex < 0) {
+        msgbox::show(c_.window, QStringLiteral("No Drive Selected to play ...!"));
+        return;
+    }
+
+    Steps steps;
+    const QString root = probe_.chosenRoot();
+    QString folderName = kMpegav;
+    QString found = steps.value([&] { return DiscPaths::lookup(paths::join(root, kMpegav)); }, QString());
+    if (steps.lastFailed()) {
+        msgbox::show(c_.window, QStringLiteral("Error while accessing the drive ") + root +
+                                    QStringLiteral("!\r\n") + steps.lastError());
+        return;
+    }
+    if (found.isEmpty()) {
+        folderName = kMpegsav;
+        found = steps.value([&] { return DiscPaths::lookup(paths::join(root, kMpegsav)); }, QString());
+    }
+
+    if (found.isEmpty()) {
+        for (int i = 0; i < TrackStrip::kSlots; ++i) emptySlot(i);
+        const QString problem =
+            cdRom ? QStringLiteral("No files found to play or CD is not a video CD ...!")
+                  : QStringLiteral("No files found to play at drive ") + paths::join(root, kMpegsav) +
+                        QStringLiteral(", please click 'Open File' menu ...");
+        const auto answer = msgbox::show(
+            c_.window, problem + QStringLiteral("\r\nDo you want to disable AutoPlay on Start ?"),
+            msgbox::Icon::Critical, msgbox::Buttons::YesNo);
+        if (answer == msgbox::Answer::Yes) {
+            c_.options.setChks(0, 0);
+            c_.options.Update_Values();
+        }
+        return;
+    }
+
+    const QString folder = paths::join(root, folderName);
+    steps.run([&] { c_.File1.setPattern(kCommandPattern); });
+    steps.run([&] { c_.File1.setFolder(folder); });
+    setTrackFolder();
+    steps.run([&] { c_.File1.refresh(); });
+
+    const int n = c_.File1.count();
+    if (n == 0) {
+        for (int i = 0; i < TrackStrip::kSlots; ++i) emptySlot(i);
+        msgbox::show(c_.window,
+                     cdRom ? QStringLiteral("No files found to play or CD is not a video CD ...!")
+                           : QStringLiteral("No files found to play at drive ") + folder +
+                                 QStringLiteral(", please click 'Open File' menu ..."));
+        return;
+    }
+    for (int i = 0; i < std::min(n, int(TrackStrip::kSlots)); ++i) {
+        c_.strip.setBorder(i, false);
+        fillSlot(i);
+    }
+    c_.state.ExternalFile = false;
+    steps.run([&] { interaction_.PressSlot(0); });
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "shell/PlayerContext.h"
+
+class DriveProbe;
+class StripInteraction;
+
+// Finds the tracks of the disc in the chosen drive and shows the first ten in the strip:
+// quietly once a second (RefreshTrackList), or on the user's Play Video CD command, which
+// rescans, reports every problem and starts the first track.
+class TrackScanner {
+public:
+    TrackScanner(PlayerContext& context, DriveProbe& probe, StripInteraction& interaction)
+        : c_(context), probe_(probe), interaction_(interaction) {}
+
+    void RefreshTrackList();
+    void PlayVideoCD();
+
+    // The slot's tooltip for a track: " NAME  : 10.0 MB ", or the name alone when the size
+    // cannot be read.
+    static QString trackToolTip(const QString& folder, const QString& name);
+
+private:
+    void fillSlot(int slot);
+    void emptySlot(int slot); // disabled label, border off, button-face label
+    void setTrackFolder();
+
+    PlayerContext& c_;
+    DriveProbe& probe_;
+    StripInteraction& interaction_;
+};
