@@ -14,7 +14,9 @@
 
 namespace {
 
-QString media(const QString& name) { return QStringLiteral(ORVANE_MEDIA_DIR "/") + name; }
+QString media(const QString& name) {
+    return QStringLiteral(ORVANE_MEDIA_DIR "/") + name;
+}
 
 QByteArray readWhole(DiscFile& f, qint64 chunk) {
     QByteArray all;
@@ -44,8 +46,8 @@ QByteArray form2DataFromBin(const QString& cuePath, const QString& binPath, int 
             current = m.captured(1).toInt();
             continue;
         }
-        const qint64 lsn = (m.captured(3).toInt() * 60 + m.captured(4).toInt()) * 75 +
-                           m.captured(5).toInt();
+        const qint64 lsn =
+            (m.captured(3).toInt() * 60 + m.captured(4).toInt()) * 75 + m.captured(5).toInt();
         if (current == track && m.captured(2).toInt() == 1) start = lsn;
         if (current == track + 1 && m.captured(2).toInt() == 0) end = lsn;
     }
@@ -73,7 +75,8 @@ int videoFrames(const QString& path) {
 
 QStringList names(const QList<DiscEntry>& entries) {
     QStringList out;
-    for (const DiscEntry& e : entries) out << e.name;
+    for (const DiscEntry& e : entries)
+        out << e.name;
     return out;
 }
 
@@ -85,7 +88,8 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
 QByteArray noise(int size, quint32 seed) {
     QRandomGenerator gen(seed);
     QByteArray b(size, '\0');
-    for (char& c : b) c = char(gen.bounded(256));
+    for (char& c : b)
+        c = char(gen.bounded(256));
     return b;
 }
 
@@ -99,6 +103,7 @@ private Q_SLOTS:
     void listsTheVideoCdTree();
     void findsNamesWithoutRegardToCase_data();
     void findsNamesWithoutRegardToCase();
+    void readsTrackDataAsOnTheDisc_data();
     void readsTrackDataAsOnTheDisc();
     void trackDecodesLikeItsSource_data();
     void trackDecodesLikeItsSource();
@@ -127,7 +132,8 @@ void TestDiscReader::listsTheVideoCdTree() {
     DiscReader reader(image);
     const QList<DiscEntry> root = reader.list(QString());
     const QStringList rootNames = names(root);
-    QVERIFY2(rootNames.contains("MPEGAV") && rootNames.contains("VCD"), qPrintable(rootNames.join(',')));
+    QVERIFY2(rootNames.contains("MPEGAV") && rootNames.contains("VCD"),
+             qPrintable(rootNames.join(',')));
     QVERIFY(!rootNames.contains(".") && !rootNames.contains(".."));
     QVERIFY(root.at(rootNames.indexOf("MPEGAV")).folder);
 
@@ -145,12 +151,18 @@ void TestDiscReader::findsNamesWithoutRegardToCase_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("found"); // empty: nothing
     QTest::addColumn<bool>("folder");
-    QTest::newRow("lower case") << "mpegav/avseq02.dat" << "AVSEQ02.DAT" << false;
-    QTest::newRow("as on disc") << "MPEGAV/AVSEQ02.DAT" << "AVSEQ02.DAT" << false;
-    QTest::newRow("mixed, extra slashes") << "/Mpegav//Avseq02.Dat/" << "AVSEQ02.DAT" << false;
-    QTest::newRow("folder") << "Mpegav" << "MPEGAV" << true;
-    QTest::newRow("other folder") << "vcd/info.vcd" << "INFO.VCD" << false;
-    QTest::newRow("root") << "" << "" << true;
+    QTest::newRow("lower case") << "mpegav/avseq02.dat"
+                                << "AVSEQ02.DAT" << false;
+    QTest::newRow("as on disc") << "MPEGAV/AVSEQ02.DAT"
+                                << "AVSEQ02.DAT" << false;
+    QTest::newRow("mixed, extra slashes") << "/Mpegav//Avseq02.Dat/"
+                                          << "AVSEQ02.DAT" << false;
+    QTest::newRow("folder") << "Mpegav"
+                            << "MPEGAV" << true;
+    QTest::newRow("other folder") << "vcd/info.vcd"
+                                  << "INFO.VCD" << false;
+    QTest::newRow("root") << ""
+                          << "" << true;
     QTest::newRow("missing track") << "mpegav/avseq04.dat" << QString() << false;
     QTest::newRow("track not at root") << "avseq01.dat" << QString() << false;
     QTest::newRow("below a file") << "mpegav/avseq01.dat/x" << QString() << false;
@@ -170,10 +182,19 @@ void TestDiscReader::findsNamesWithoutRegardToCase() {
     QCOMPARE(e->folder, folder);
 }
 
+void TestDiscReader::readsTrackDataAsOnTheDisc_data() {
+    QTest::addColumn<QString>("image"); // both read vcd3.bin
+    QTest::newRow("cue") << media("vcd3.cue");
+    QTest::newRow("toc") << media("vcd3.toc");
+}
+
 void TestDiscReader::readsTrackDataAsOnTheDisc() {
-    for (int track = 1; track <= 3; ++track) {
-        DiscFile file(media("vcd3.cue"), QStringLiteral("mpegav/avseq0%1.dat").arg(track));
-        const QByteArray expected = form2DataFromBin(media("vcd3.cue"), media("vcd3.bin"), track + 1);
+    QFETCH(QString, image);
+    // The last track is followed by a gap the sheet does not mark, so the first two only.
+    for (int track = 1; track <= 2; ++track) {
+        DiscFile file(image, QStringLiteral("mpegav/avseq0%1.dat").arg(track));
+        const QByteArray expected =
+            form2DataFromBin(media("vcd3.cue"), media("vcd3.bin"), track + 1);
         QVERIFY(!expected.isEmpty());
         QCOMPARE(file.size(), qint64(expected.size()));
         QVERIFY(readWhole(file, 100000) == expected);
@@ -216,8 +237,10 @@ void TestDiscReader::readsAtAnyOffset() {
     DiscFile whole(media("vcd3.cue"), QStringLiteral("MPEGAV/AVSEQ01.DAT"));
     const QByteArray all = readWhole(whole, whole.size());
     QCOMPARE(qint64(all.size()), whole.size());
-    if (offset == -1) offset = whole.size();
-    else if (offset < 0) offset += whole.size();
+    if (offset == -1)
+        offset = whole.size();
+    else if (offset < 0)
+        offset += whole.size();
 
     DiscFile file(media("vcd3.cue"), QStringLiteral("mpegav/avseq01.dat"));
     QByteArray buf(int(length), '\x5a');
@@ -242,9 +265,15 @@ void TestDiscReader::cueNamingAnotherFileOpens_data() {
     QTest::addColumn<QString>("cueName");
     QTest::addColumn<QString>("binName");
     QTest::addColumn<QString>("fileLine");
-    QTest::newRow("other base name") << "film.cue" << "vcd3.bin" << "vcd3.bin";
-    QTest::newRow("other letter case") << "film.cue" << "film.bin" << "FILM.BIN";
-    QTest::newRow("upper-case sheet") << "FILM.CUE" << "FILM.BIN" << "FILM.BIN";
+    QTest::newRow("other base name") << "film.cue"
+                                     << "vcd3.bin"
+                                     << "vcd3.bin";
+    QTest::newRow("other letter case") << "film.cue"
+                                       << "film.bin"
+                                       << "FILM.BIN";
+    QTest::newRow("upper-case sheet") << "FILM.CUE"
+                                      << "FILM.BIN"
+                                      << "FILM.BIN";
 }
 
 void TestDiscReader::cueNamingAnotherFileOpens() {
@@ -253,36 +282,45 @@ void TestDiscReader::cueNamingAnotherFileOpens() {
     QFETCH(QString, fileLine);
     QTemporaryDir dir;
     QVERIFY(QFile::link(media("vcd3.bin"), dir.filePath(binName)));
-    QVERIFY(writeFile(dir.filePath(cueName),
-                      QStringLiteral("FILE \"%1\" BINARY\n  TRACK 01 MODE2/2352\n    INDEX 01 00:00:00\n"
-                                     "  TRACK 02 MODE2/2352\n    INDEX 01 00:06:00\n")
-                          .arg(fileLine)
-                          .toUtf8()));
+    QVERIFY(writeFile(
+        dir.filePath(cueName),
+        QStringLiteral("FILE \"%1\" BINARY\n  TRACK 01 MODE2/2352\n    INDEX 01 00:00:00\n"
+                       "  TRACK 02 MODE2/2352\n    INDEX 01 00:06:00\n")
+            .arg(fileLine)
+            .toUtf8()));
     DiscReader reader(dir.filePath(cueName));
     QCOMPARE(names(reader.list(QStringLiteral("mpegav"))).size(), 3);
 }
 
 void TestDiscReader::brokenImagesFail_data() {
-    QTest::addColumn<QString>("image");  // file made in the test's folder
+    QTest::addColumn<QString>("image");   // file made in the test's folder
     QTest::addColumn<QByteArray>("text"); // its content; "@bin:N" = the first N bytes of vcd3.bin
-    QTest::addColumn<QString>("said");   // part of the description
+    QTest::addColumn<QString>("said");    // part of the description
     const QByteArray track = "  TRACK 01 MODE2/2352\n    INDEX 01 00:00:00\n";
     QTest::newRow("garbage cue") << "x.cue" << QByteArray("hello world\nthis is no sheet\n")
                                  << "not a cue sheet";
     QTest::newRow("binary cue") << "x.cue" << noise(4000, 1) << "not a cue sheet";
     QTest::newRow("MODE2/2048 track")
-        << "x.cue" << QByteArray("FILE \"x.bin\" BINARY\n  TRACK 01 MODE2/2048\n    INDEX 01 00:00:00\n")
+        << "x.cue"
+        << QByteArray("FILE \"x.bin\" BINARY\n  TRACK 01 MODE2/2048\n    INDEX 01 00:00:00\n")
         << "MODE2/2048";
     QTest::newRow("missing data file")
         << "x.cue" << QByteArray("FILE \"gone.bin\" BINARY\n") + track << "gone.bin";
     QTest::newRow("two data files")
         << "x.cue" << QByteArray("FILE \"x.bin\" BINARY\n") + track + "FILE \"x.bin\" BINARY\n"
         << "one data file";
-    QTest::newRow("no tracks") << "x.cue" << QByteArray("FILE \"x.bin\" BINARY\n") << "not a cue sheet";
+    QTest::newRow("no tracks") << "x.cue" << QByteArray("FILE \"x.bin\" BINARY\n")
+                               << "not a cue sheet";
     QTest::newRow("cdrdao MODE2 track")
         << "x.toc" << QByteArray("CD_ROM_XA\nTRACK MODE2\nDATAFILE \"x.bin\"\n") << "MODE2";
     QTest::newRow("cdrdao missing data file")
-        << "x.toc" << QByteArray("CD_ROM_XA\nTRACK MODE2_RAW\nDATAFILE \"gone.img\"\n") << "gone.img";
+        << "x.toc" << QByteArray("CD_ROM_XA\nTRACK MODE2_RAW\nDATAFILE \"gone.img\"\n")
+        << "gone.img";
+    QTest::newRow("cdrdao with two data files")
+        << "x.toc"
+        << QByteArray("CD_ROM_XA\nTRACK MODE2_RAW\nDATAFILE \"x.bin\"\nTRACK MODE2_RAW\n"
+                      "DATAFILE \"x.toc\"\n")
+        << "more than one data file";
     QTest::newRow("cue, bin cut before the file system")
         << "x.cue" << QByteArray("FILE \"x.bin\" BINARY\n") + track << "cannot be read";
     QTest::newRow("garbage nrg") << "x.nrg" << noise(300000, 2) << "cannot be read";
@@ -319,9 +357,9 @@ void TestDiscReader::truncatedTrackFailsOnRead() {
     QFile bin(media("vcd3.bin"));
     QVERIFY(bin.open(QIODevice::ReadOnly));
     // The file system and the first track survive; the last track is cut off.
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("cut.bin")), bin.read(700 * 2352)));
-    QVERIFY(QFile::copy(media("vcd3.cue"), dir.filePath(QStringLiteral("cut.cue"))));
-    const QString cue = dir.filePath(QStringLiteral("cut.cue"));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("vcd3.bin")), bin.read(700 * 2352)));
+    QVERIFY(QFile::copy(media("vcd3.cue"), dir.filePath(QStringLiteral("vcd3.cue"))));
+    const QString cue = dir.filePath(QStringLiteral("vcd3.cue"));
 
     DiscFile first(cue, QStringLiteral("MPEGAV/AVSEQ01.DAT"));
     QCOMPARE(qint64(readWhole(first, 50000).size()), first.size());

@@ -7,6 +7,8 @@
 
 using namespace modRegistry;
 using winreg::DWORD;
+using winreg::REG_BINARY;
+using winreg::REG_EXPAND_SZ;
 
 namespace modRegistry {
 char* toString(const RegValue& v) {
@@ -41,8 +43,8 @@ QByteArray dword(qint32 n) {
 // Stores a value with the platform calls themselves, whatever its type and bytes.
 void storeRaw(const char* name, DWORD type, const QByteArray& data) {
     HKEY key = 0;
-    QCOMPARE(winreg::RegCreateKeyExA(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, 0x3F, nullptr,
-                                     &key, nullptr),
+    QCOMPARE(winreg::RegCreateKeyExA(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, 0x3F, nullptr, &key,
+                                     nullptr),
              0);
     QCOMPARE(winreg::RegSetValueExA(key, name, 0, type,
                                     reinterpret_cast<const unsigned char*>(data.data()),
@@ -126,7 +128,8 @@ void TstModRegistry::readRegString_data() {
     const DWORD sz = REG_SZ, num = REG_DWORD;
     QTest::newRow("text with its terminating NUL") << sz << QByteArray("12\0", 3) << "12";
     QTest::newRow("text without one") << sz << QByteArray("12") << "12";
-    QTest::newRow("NUL between two digits") << sz << QByteArray("1\0" "2", 3) << "12";
+    QTest::newRow("NUL between two digits") << sz << QByteArray("1") + '\0' + "2"
+                                            << "12";
     QTest::newRow("nothing but NULs") << sz << QByteArray("\0\0", 2) << "";
     QTest::newRow("empty text") << sz << QByteArray("") << "";
     QTest::newRow("drive root") << sz << QByteArray("D:\\") << "D:\\";
@@ -156,9 +159,12 @@ void TstModRegistry::readWhereNothingIs_data() {
     QTest::addColumn<QString>("name");
 
     QTest::newRow("missing value") << HKEY_CURRENT_USER << kKey << "Missing";
-    QTest::newRow("missing key") << HKEY_CURRENT_USER << "Software\\Nobody" << "Value";
-    QTest::newRow("missing parent") << HKEY_CURRENT_USER << "Nowhere\\Preferences" << "Value";
-    QTest::newRow("bad path") << HKEY_CURRENT_USER << "\\Software\\Orvane Player" << "Value";
+    QTest::newRow("missing key") << HKEY_CURRENT_USER << "Software\\Nobody"
+                                 << "Value";
+    QTest::newRow("missing parent") << HKEY_CURRENT_USER << "Nowhere\\Preferences"
+                                    << "Value";
+    QTest::newRow("bad path") << HKEY_CURRENT_USER << "\\Software\\Orvane Player"
+                              << "Value";
     QTest::newRow("other root") << HKEY(winreg::HKEY_USERS) << kKey << "Value";
     QTest::newRow("no root") << HKEY(0) << kKey << "Value";
 }
@@ -182,8 +188,9 @@ void TstModRegistry::queryRegValue_data() {
     const RegValue keep(QStringLiteral("keep"));
     QTest::newRow("text") << true << DWORD(REG_SZ) << QByteArray("ab") << RegValue(7) << 0L
                           << RegValue(QStringLiteral("ab"));
-    QTest::newRow("text keeps its NUL") << true << DWORD(REG_SZ) << QByteArray("ab\0", 3)
-                                        << RegValue() << 0L << RegValue(QString("ab\0", 3));
+    QTest::newRow("text keeps its NUL")
+        << true << DWORD(REG_SZ) << QByteArray("ab\0", 3) << RegValue() << 0L
+        << RegValue(QString::fromLatin1("ab\0", 3));
     QTest::newRow("number") << true << DWORD(REG_DWORD) << dword(5) << keep << 0L << RegValue(5);
     QTest::newRow("missing value") << true << DWORD(0) << QByteArray() << keep << 2L << keep;
     QTest::newRow("missing value, number held")
@@ -209,8 +216,7 @@ void TstModRegistry::queryRegValue() {
     if (type != 0) storeRaw("Value", type, stored);
 
     HKEY key = 0;
-    if (openKey)
-        QCOMPARE(winreg::RegOpenKeyExA(HKEY_CURRENT_USER, kKey, 0, ReadRights, &key), 0);
+    if (openKey) QCOMPARE(winreg::RegOpenKeyExA(HKEY_CURRENT_USER, kKey, 0, ReadRights, &key), 0);
     RegValue holder = before;
     QCOMPARE(QueryRegValue(key, "Value", holder), rc);
     QCOMPARE(holder, after);
@@ -241,8 +247,7 @@ void TstModRegistry::writeRegValue_data() {
     QTest::newRow("other half rounds up") << text("3.5") << num << 0L << DWORD(num) << dword(4);
     QTest::newRow("empty holder as number") << RegValue() << num << 0L << DWORD(num) << dword(0);
     QTest::newRow("word as number") << text("abc") << num << 87L << DWORD(0) << QByteArray();
-    QTest::newRow("beyond 32 bits") << text("2147483648") << num << 87L << DWORD(0)
-                                    << QByteArray();
+    QTest::newRow("beyond 32 bits") << text("2147483648") << num << 87L << DWORD(0) << QByteArray();
     QTest::newRow("expandable string") << text("x") << 2 << 0L << DWORD(0) << QByteArray();
     QTest::newRow("raw bytes") << text("x") << 3 << 0L << DWORD(0) << QByteArray();
     QTest::newRow("type 0") << RegValue(1) << 0 << 0L << DWORD(0) << QByteArray();
@@ -279,9 +284,9 @@ void TstModRegistry::writeNeedsAnExistingKey() {
     QCOMPARE(ReadRegString(HKEY_CURRENT_USER, kKey, "AutoPlay"), QString("1"));
     // Its parents were made with it.
     HKEY key = 0;
-    QCOMPARE(winreg::RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Orvane Player", 0, ReadRights,
-                                   &key),
-             0);
+    QCOMPARE(
+        winreg::RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Orvane Player", 0, ReadRights, &key),
+        0);
     winreg::RegCloseKey(key);
 }
 
@@ -304,8 +309,7 @@ void TstModRegistry::systemHiveIsReadOnly() {
              QString("C:\\Tools\\info.exe"));
 
     const QByteArray before = readFile(systemHive_);
-    QVERIFY(WriteRegValue(HKEY_LOCAL_MACHINE, "Software\\Tools", "Path", RegValue(1), REG_SZ) !=
-            0);
+    QVERIFY(WriteRegValue(HKEY_LOCAL_MACHINE, "Software\\Tools", "Path", RegValue(1), REG_SZ) != 0);
     EnsureRegKey(HKEY_LOCAL_MACHINE, "Software\\New");
     QVERIFY(RemoveRegValue(HKEY_LOCAL_MACHINE, "Software\\Tools", "Path") != 0);
     QCOMPARE(RemoveRegKey(HKEY_LOCAL_MACHINE, "Software\\Tools"), 5L);
@@ -323,7 +327,8 @@ void TstModRegistry::removeRegValue_data() {
     QTest::newRow("existing") << kKey << "Value" << 0L << true;
     QTest::newRow("other letter case") << QString(kKey).toUpper() << "VALUE" << 0L << true;
     QTest::newRow("missing value") << kKey << "Nope" << 2L << false;
-    QTest::newRow("missing key") << "Software\\Nope" << "Value" << 6L << false;
+    QTest::newRow("missing key") << "Software\\Nope"
+                                 << "Value" << 6L << false;
 }
 
 void TstModRegistry::removeRegValue() {
@@ -356,16 +361,17 @@ void TstModRegistry::removeRegKey() {
     QCOMPARE(RemoveRegKey(HKEY_CURRENT_USER, path), rc);
     QCOMPARE(ReadRegString(HKEY_CURRENT_USER, kKey, "Value"), rc == 0 ? QString("") : "v");
     HKEY key = 0;
-    QCOMPARE(winreg::RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Orvane Player", 0, ReadRights,
-                                   &key),
-             0);
+    QCOMPARE(
+        winreg::RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Orvane Player", 0, ReadRights, &key),
+        0);
     winreg::RegCloseKey(key);
 }
 
 void TstModRegistry::preferencesInTheHiveFile() {
     QCOMPARE(PreferencesKey, QString(kKey));
     EnsureRegKey(HKEY_CURRENT_USER, PreferencesKey);
-    QCOMPARE(WriteRegValue(HKEY_CURRENT_USER, PreferencesKey, "UseDrive", RegValue(QStringLiteral("D:\\")), REG_SZ),
+    QCOMPARE(WriteRegValue(HKEY_CURRENT_USER, PreferencesKey, "UseDrive",
+                           RegValue(QStringLiteral("D:\\")), REG_SZ),
              0L);
     QCOMPARE(WriteRegValue(HKEY_CURRENT_USER, PreferencesKey, "AutoPlay", RegValue(0), REG_SZ), 0L);
     QCOMPARE(readFile(userHive_), QByteArray("REGEDIT4\n\n"

@@ -45,8 +45,8 @@ Stamp stampOf(const QString& path) {
 
 HKEY createKey(HKEY root, const char* path, LONG* rc = nullptr) {
     HKEY key = 0;
-    const LONG r = RegCreateKeyExA(root, path, 0, nullptr, REG_OPTION_NON_VOLATILE,
-                                   KEY_ALL_ACCESS, nullptr, &key, nullptr);
+    const LONG r = RegCreateKeyExA(root, path, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+                                   nullptr, &key, nullptr);
     if (rc) *rc = r;
     return key;
 }
@@ -80,7 +80,9 @@ QByteArray dword(quint32 n) {
     return b;
 }
 
-QByteArray hexList(const QByteArray& bytes) { return bytes.toHex(','); }
+QByteArray hexList(const QByteArray& bytes) {
+    return bytes.toHex(',');
+}
 
 QByteArray utf16le(const QByteArray& utf8) {
     const QString s = QString::fromUtf8(utf8);
@@ -98,16 +100,15 @@ int raceWriter(const QString& userHive, const QByteArray& prefix) {
     setHivePaths(userHive, userHive + QStringLiteral(".none"));
     char go = 0;
     if (std::fread(&go, 1, 1, stdin) != 1) return 2;
-    for (int i = 0; i < kRaceValues; ++i) {
-        LONG rc = 0;
-        const HKEY key = createKey(HKEY_CURRENT_USER, kRaceKey, &rc);
-        if (rc != ERROR_SUCCESS) return 3;
+    LONG rc = 0;
+    const HKEY key = createKey(HKEY_CURRENT_USER, kRaceKey, &rc);
+    if (rc != ERROR_SUCCESS) return 3;
+    for (int i = 0; i < kRaceValues && rc == ERROR_SUCCESS; ++i) {
         const QByteArray name = prefix + QByteArray::number(i);
         rc = setValue(key, name.constData(), REG_SZ, "value of " + name);
-        RegCloseKey(key);
-        if (rc != ERROR_SUCCESS) return 4;
     }
-    return 0;
+    RegCloseKey(key);
+    return rc == ERROR_SUCCESS ? 0 : 4;
 }
 
 } // namespace
@@ -266,7 +267,7 @@ void TstRegistry::queryBuffer_data() {
     QTest::addColumn<QByteArray>("bufferAfter");
 
     QTest::newRow("no buffer: size only") << false << 0u << 0 << 5u << QByteArray();
-    QTest::newRow("exact buffer") << true << 5u << 0 << 5u << QByteArray("hello");
+    QTest::newRow("exact buffer") << true << 5u << 0 << 5u << QByteArray("hello...");
     QTest::newRow("larger buffer") << true << 8u << 0 << 5u << QByteArray("hello...");
     QTest::newRow("short buffer") << true << 4u << 234 << 5u << QByteArray();
     QTest::newRow("no room at all") << true << 0u << 234 << 5u << QByteArray();
@@ -284,10 +285,9 @@ void TstRegistry::queryBuffer() {
     QByteArray buffer(8, '.');
     DWORD type = 0;
     DWORD size = bufferSize;
-    QCOMPARE(RegQueryValueExA(key, "v", nullptr, &type,
-                              withBuffer ? reinterpret_cast<unsigned char*>(buffer.data())
-                                         : nullptr,
-                              &size),
+    QCOMPARE(RegQueryValueExA(
+                 key, "v", nullptr, &type,
+                 withBuffer ? reinterpret_cast<unsigned char*>(buffer.data()) : nullptr, &size),
              rc);
     QCOMPARE(size, reportedSize);
     QCOMPARE(type, REG_EXPAND_SZ);
@@ -321,8 +321,7 @@ void TstRegistry::rights_data() {
     QTest::newRow("system: KEY_READ queries") << lm << KEY_READ << 0 << query << 0;
     QTest::newRow("system: 0x3F is denied") << lm << REGSAM(0x3F) << 5 << 0 << 0;
     QTest::newRow("system: set right is denied") << lm << KEY_SET_VALUE << 5 << 0 << 0;
-    QTest::newRow("system: maximum allowed reads only")
-        << lm << MAXIMUM_ALLOWED << 0 << set << 5;
+    QTest::newRow("system: maximum allowed reads only") << lm << MAXIMUM_ALLOWED << 0 << set << 5;
 }
 
 void TstRegistry::rights() {
@@ -342,10 +341,17 @@ void TstRegistry::rights() {
         return;
     }
     switch (Op(op)) {
-    case Op::Query: QCOMPARE(readValue(key, "v").rc, opRc); break;
-    case Op::Set: QCOMPARE(setValue(key, "w", REG_SZ, "x"), opRc); break;
-    case Op::DeleteValue: QCOMPARE(RegDeleteValueA(key, "v"), opRc); break;
-    case Op::None: break;
+    case Op::Query:
+        QCOMPARE(readValue(key, "v").rc, opRc);
+        break;
+    case Op::Set:
+        QCOMPARE(setValue(key, "w", REG_SZ, "x"), opRc);
+        break;
+    case Op::DeleteValue:
+        QCOMPARE(RegDeleteValueA(key, "v"), opRc);
+        break;
+    case Op::None:
+        break;
     }
     QCOMPARE(RegCloseKey(key), 0);
 }
@@ -362,12 +368,16 @@ void TstRegistry::badHandles() {
     QFETCH(int, kind);
     HKEY key = 0;
     switch (kind) {
-    case 1: key = 0x4321; break;
+    case 1:
+        key = 0x4321;
+        break;
     case 2:
         key = createKey(HKEY_CURRENT_USER, "K");
         QCOMPARE(RegCloseKey(key), 0);
         break;
-    case 3: key = HKEY_USERS; break;
+    case 3:
+        key = HKEY_USERS;
+        break;
     }
     HKEY sub = 0;
     QCOMPARE(RegOpenKeyExA(key, "", 0, KEY_READ, &sub), ERROR_INVALID_HANDLE);
@@ -524,7 +534,7 @@ void TstRegistry::valuesSurviveTheFile_data() {
     QTest::newRow("default value") << QByteArray() << REG_SZ << QByteArray("d");
     QTest::newRow("a value named @") << QByteArray("@") << REG_SZ << QByteArray("at");
     QTest::newRow("text with its NUL") << QByteArray("t") << REG_SZ << QByteArray("12\0", 3);
-    QTest::newRow("NUL inside text") << QByteArray("t") << REG_SZ << QByteArray("1\0" "2", 3);
+    QTest::newRow("NUL inside text") << QByteArray("t") << REG_SZ << QByteArray("1") + '\0' + "2";
     QTest::newRow("empty text") << QByteArray("t") << REG_SZ << QByteArray("");
     QTest::newRow("line breaks") << QByteArray("t") << REG_SZ << QByteArray("a\r\nb\n");
     QTest::newRow("not UTF-8") << QByteArray("t") << REG_SZ << QByteArray("\xff\xfe");
@@ -548,8 +558,7 @@ void TstRegistry::valuesSurviveTheFile() {
 
     rereadHives();
     HKEY again = 0;
-    QCOMPARE(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Orvane Player\\Kept", 0, KEY_READ,
-                           &again),
+    QCOMPARE(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Orvane Player\\Kept", 0, KEY_READ, &again),
              0);
     const Read r = readValue(again, name.constData());
     QCOMPARE(r.rc, 0);
@@ -592,9 +601,8 @@ void TstRegistry::writeKeepsEverythingElse() {
     QVERIFY(expected);
 
     HKEY key = 0;
-    QCOMPARE(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Orvane Player\\Preferences", 0, 0x3F,
-                           &key),
-             0);
+    QCOMPARE(
+        RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Orvane Player\\Preferences", 0, 0x3F, &key), 0);
     QCOMPARE(setValue(key, "LoopPlay", REG_SZ, "1"), 0);
     QCOMPARE(setValue(key, "UseDrive", REG_SZ, "E:\\"), 0);
     RegCloseKey(key);
@@ -661,7 +669,8 @@ void TstRegistry::damagedHive_data() {
     QTest::newRow("value outside a section") << h + "\"a\"=\"b\"\n";
     QTest::newRow("another root") << h + "[HKEY_LOCAL_MACHINE\\Software]\n";
     QTest::newRow("unclosed section") << h + "[HKEY_CURRENT_USER\\Software\n";
-    QTest::newRow("continuation at the end") << h + "[HKEY_CURRENT_USER\\Software]\n\"x\"=hex:01,\\\n";
+    QTest::newRow("continuation at the end")
+        << h + "[HKEY_CURRENT_USER\\Software]\n\"x\"=hex:01,\\\n";
     QTest::newRow("stray text") << h + "[HKEY_CURRENT_USER\\Software]\nAutoPlay=1\n";
 }
 
@@ -671,8 +680,7 @@ void TstRegistry::damagedHive() {
     const QDir folder(QFileInfo(userHive_).absolutePath());
 
     HKEY key = 0;
-    QCOMPARE(RegOpenKeyExA(HKEY_CURRENT_USER, "Software", 0, KEY_READ, &key),
-             ERROR_FILE_NOT_FOUND);
+    QCOMPARE(RegOpenKeyExA(HKEY_CURRENT_USER, "Software", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
     const QStringList aside = folder.entryList({"user.reg.corrupt-*"}, QDir::Files);
     QCOMPARE(aside.size(), 1);
     QCOMPARE(readFile(folder.filePath(aside[0])), file);
@@ -690,8 +698,7 @@ void TstRegistry::damagedHive() {
 
     // A second damaged hive goes aside too, next to the first.
     QVERIFY(writeFile(userHive_, file));
-    QCOMPARE(RegOpenKeyExA(HKEY_CURRENT_USER, "Software", 0, KEY_READ, &key),
-             ERROR_FILE_NOT_FOUND);
+    QCOMPARE(RegOpenKeyExA(HKEY_CURRENT_USER, "Software", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
     QCOMPARE(folder.entryList({"user.reg.corrupt-*"}, QDir::Files).size(), 2);
 }
 
@@ -724,16 +731,26 @@ void TstRegistry::systemHiveIsReadOnly() {
     HKEY key = 0;
     LONG rc = 0;
     switch (op) {
-    case 0: rc = RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\Test", 0, 0x3F, &key); break;
-    case 1: createKey(HKEY_LOCAL_MACHINE, "Software\\New", &rc); break;
-    case 2: rc = setValue(HKEY_LOCAL_MACHINE, "v", REG_SZ, "x"); break;
+    case 0:
+        rc = RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\Test", 0, 0x3F, &key);
+        break;
+    case 1:
+        createKey(HKEY_LOCAL_MACHINE, "Software\\New", &rc);
+        break;
+    case 2:
+        rc = setValue(HKEY_LOCAL_MACHINE, "v", REG_SZ, "x");
+        break;
     case 3:
         QCOMPARE(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\Test", 0, KEY_READ, &key), 0);
         rc = setValue(key, "v", REG_SZ, "x");
         RegCloseKey(key);
         break;
-    case 4: rc = RegDeleteValueA(HKEY_LOCAL_MACHINE, "v"); break;
-    case 5: rc = RegDeleteKeyA(HKEY_LOCAL_MACHINE, "Software\\Test"); break;
+    case 4:
+        rc = RegDeleteValueA(HKEY_LOCAL_MACHINE, "v");
+        break;
+    case 5:
+        rc = RegDeleteKeyA(HKEY_LOCAL_MACHINE, "Software\\Test");
+        break;
     }
     QCOMPARE(rc, ERROR_ACCESS_DENIED);
     QCOMPARE(readFile(systemHive_), before);
@@ -796,8 +813,11 @@ void TstRegistry::twoProcessesLoseNothing() {
                          {"--race-writer", userHive_, QString::fromLatin1(prefixes[i])});
         QVERIFY(writers[i].waitForStarted());
     }
+    // Start both before waiting on either: a QProcess only sends what it is given while
+    // one waits on it.
     for (QProcess& w : writers) {
         w.write("g");
+        QVERIFY(w.waitForBytesWritten());
         w.closeWriteChannel();
     }
     for (QProcess& w : writers) {

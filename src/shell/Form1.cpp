@@ -12,6 +12,7 @@
 #include "platform/disc/FileList.h"
 #include "playback/frmCodecList.h"
 #include "settings/frmOptions.h"
+#include "sources/Module1.h"
 #include "tracks/TrackStrip.h"
 
 #include <QCloseEvent>
@@ -97,6 +98,7 @@ void Form1::wireMenus() {
     connect(menu.mnuFile, &QMenu::aboutToShow, this, [this] { machine_.onFileMenuOpened(); });
     connect(menu.mnuAction, &QMenu::aboutToShow, this, [this] { machine_.onActionMenuOpened(); });
     on(menu.mnuPlayVCD, [this] { tryStep([&] { scanner_.PlayVideoCD(); }); });
+    on(menu.mnuOpen, [this] { tryStep([&] { OpenFileCommand(); }); });
     on(menu.mnuRun, [this] { machine_.Play(); });
     on(menu.mnuPause, [this] { machine_.Pause(); });
     on(menu.mnuStop, [this] { machine_.Stop(); });
@@ -177,7 +179,7 @@ void Form1::autoPlay() {
     scanner_.PlayVideoCD();
 }
 
-void Form1::playOutsideFile(const QString& path) {
+void Form1::PlayOutsideFile(const QString& path) {
     if (Steps().value([&] { return probe_.isVideoCdImage(path); }, false)) {
         probe_.insertImage(path);
         scanner_.PlayVideoCD();
@@ -197,7 +199,15 @@ void Form1::playCommandLineFile() {
                                QStringLiteral("' ...!"));
         return;
     }
-    steps.run([&] { playOutsideFile(text); });
+    steps.run([&] { PlayOutsideFile(text); });
+}
+
+void Form1::OpenFileCommand() {
+    const QString chosen =
+        Module1::ShowFileDialog(this, 1, QStringLiteral("Select a media file ..."), QString(),
+                                Module1::mediaFilter(), values.LastFolder, QString(), values.LastFolder);
+    state.ExternalFile = false;
+    if (!chosen.isEmpty()) PlayOutsideFile(chosen);
 }
 
 void Form1::ExitCommand() {

@@ -54,9 +54,7 @@ public:
     Drives& drives() { return drives_; }
     Mci& mci() { return mci_; }
 
-    // Plays a file from outside the track list; a Video CD image goes into the image drive
-    // and its disc is played.
-    void playOutsideFile(const QString& path);
+    void OpenFileCommand();
     QWidget& client() const { return *client_; }
 
     // Runs the start-up sequence if it has not run yet (the first activation).
@@ -64,6 +62,7 @@ public:
 
     // PlayerOperations
     void PlayFile(const QString& path) override;
+    void PlayOutsideFile(const QString& path) override;
     void RefreshTrackList() override;
     bool CheckCdMedia(bool prompt) override;
     void AddRecentFile(const QString& path) override;

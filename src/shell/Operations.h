@@ -10,6 +10,8 @@ public:
 
     virtual ~PlayerOperations() = default;
     virtual void PlayFile(const QString& path) = 0;
+    // A file from outside the track list; a Video CD image is played as a disc.
+    virtual void PlayOutsideFile(const QString& path) = 0;
     virtual void RefreshTrackList() = 0;
     virtual bool CheckCdMedia(bool prompt) = 0;
     virtual void AddRecentFile(const QString& path) = 0;

@@ -51,12 +51,11 @@ void RecentFiles::AddRecentFile(const QString& path) {
 void RecentFiles::chooseRecent(int index) {
     const QString p = pathOf(index);
     if (!Steps().value([&] { return fileLookup::isOrdinaryFile(p); }, false)) {
-        msgbox::show(c_.window, QStringLiteral("The file '") + p +
+        msgbox::show(c_.window, QStringLiteral("The file '") + paths::displayForm(p) +
                                     QStringLiteral("' could not be found ...!"));
         return;
     }
-    c_.state.ExternalFile = true;
-    tryStep([&] { c_.ops.PlayFile(p); });
+    tryStep([&] { c_.ops.PlayOutsideFile(p); });
 }
 
 bool RecentFiles::acceptsDrop(const QMimeData* data) {
@@ -67,7 +66,6 @@ bool RecentFiles::acceptsDrop(const QMimeData* data) {
 
 void RecentFiles::drop(const QMimeData* data) {
     if (!acceptsDrop(data)) return;
-    c_.state.ExternalFile = true;
     // A path that cannot be opened is reported by PlayFile; nothing more to check here.
-    tryStep([&] { c_.ops.PlayFile(data->urls().first().toLocalFile()); });
+    tryStep([&] { c_.ops.PlayOutsideFile(data->urls().first().toLocalFile()); });
 }

@@ -1,0 +1,35 @@
+#include "CdioSupport.h"
+
+#include <cdio/cdio.h>
+#include <cdio/logging.h>
+#include <mutex>
+
+namespace cdiosupport {
+
+namespace {
+
+// libcdio calls the handler on the thread that made the failing call, so a per-thread
+// message belongs to that thread's call.
+thread_local QString lastMessage;
+
+void keepMessage(cdio_log_level_t level, const char message[]) {
+    if (level >= CDIO_LOG_WARN && message) lastMessage = QString::fromLocal8Bit(message).trimmed();
+}
+
+} // namespace
+
+void init() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        cdio_log_set_handler(keepMessage);
+        cdio_init();
+    });
+}
+
+QString takeLastMessage() {
+    QString m;
+    m.swap(lastMessage);
+    return m;
+}
+
+} // namespace cdiosupport

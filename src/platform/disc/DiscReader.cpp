@@ -1,0 +1,332 @@
+#include "DiscReader.h"
+
+#include "../Failure.h"
+#include "CdioSupport.h"
+#include "ImageSheets.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cdio/bytesex.h>
+#include <cdio/cdio.h>
+#include <cdio/iso9660.h>
+#include <cdio/xa.h>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+constexpr qint64 isoBlock = ISO_BLOCKSIZE;                // 2048
+constexpr qint64 form2Data = M2F2_SECTOR_SIZE;            // 2324
+constexpr qint64 mode2Sector = M2RAW_SECTOR_SIZE;         // 2336: subheader, data, EDC
+constexpr qint64 subheaderBytes = CDIO_CD_SUBHEADER_SIZE; // 8
+// Sectors read per libcdio call: large enough for sequential playback, small enough that
+// a seek does not read much it throws away.
+constexpr qint64 batchSectors = 32;
+
+enum class Kind { Device, Cue, Bin, Nrg, Toc, Iso };
+
+Kind kindOf(const QString& source) {
+    const QString suffix = QFileInfo(source).suffix().toLower();
+    if (suffix == QLatin1String("cue")) return Kind::Cue;
+    if (suffix == QLatin1String("bin")) return Kind::Bin;
+    if (suffix == QLatin1String("nrg")) return Kind::Nrg;
+    if (suffix == QLatin1String("toc")) return Kind::Toc;
+    if (suffix == QLatin1String("iso")) return Kind::Iso;
+    struct stat st {};
+    const QByteArray native = QFile::encodeName(source);
+    if (source.startsWith(QLatin1String("/dev/")) ||
+        (::stat(native.constData(), &st) == 0 && S_ISBLK(st.st_mode)))
+        return Kind::Device;
+    throw Failure(QStringLiteral("%1 is neither a disc drive nor a disc image.").arg(source));
+}
+
+// The name a listing shows: without the ";1" version and without the dot that ISO 9660
+// puts after a name that has no extension.
+QString shownName(const char* discName) {
+    QString name = QString::fromUtf8(discName);
+    const int version = name.indexOf(QLatin1Char(';'));
+    if (version >= 0) name.truncate(version);
+    if (name.endsWith(QLatin1Char('.'))) name.chop(1);
+    return name;
+}
+
+QStringList components(const QString& path) {
+    return path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+struct DiscReader::Impl {
+    QString source;
+    Kind kind = Kind::Device;
+    CdIo_t* cdio = nullptr;
+    iso9660_t* iso = nullptr;
+    // Rewritten sheets handed to libcdio live here while the handle is open.
+    std::unique_ptr<QTemporaryDir> staging;
+    qint64 endLsn = -1; // first sector past the disc; -1 when unknown
+    qint64 batch = batchSectors;
+
+    ~Impl() {
+        if (cdio) cdio_destroy(cdio);
+        if (iso) iso9660_close(iso);
+    }
+
+    struct Node {
+        QByteArray discName; // the name libcdio knows it by
+        DiscEntry entry;
+        Extent extent;
+    };
+
+    Failure unreadable(const QString& what) const {
+        if (kind == Kind::Device) return Failure(QStringLiteral("The device is not ready."));
+        QString text = QStringLiteral("The disc image %1 cannot be read").arg(source);
+        if (!what.isEmpty()) text += QStringLiteral(" (%1)").arg(what);
+        const QString detail = cdiosupport::takeLastMessage();
+        if (!detail.isEmpty()) text += QStringLiteral(": ") + detail;
+        return Failure(text + QLatin1Char('.'));
+    }
+
+    QString stagedPath(const QString& name) {
+        if (!staging) {
+            staging = std::make_unique<QTemporaryDir>();
+            if (!staging->isValid())
+                throw Failure(QStringLiteral("Cannot make a temporary folder: %1")
+                                  .arg(staging->errorString()));
+        }
+        return staging->filePath(name);
+    }
+
+    void writeStaged(const QString& path, const QByteArray& text) {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size())
+            throw Failure(QStringLiteral("Cannot write %1: %2").arg(path, f.errorString()));
+    }
+
+    void openCue(const QString& cuePath) {
+        const QString data = imagesheets::checkCueSheet(cuePath);
+        // libcdio 2.1 reads the file named like the sheet (film.cue -> film.bin) whatever
+        // the FILE line says, so a sheet naming another file is handed over as a copy
+        // beside a link of that name.
+        const QFileInfo cue(cuePath);
+        const QString suffix = cue.suffix();
+        const QString libcdioData =
+            cue.path() + QLatin1Char('/') + cue.completeBaseName() + QLatin1Char('.') +
+            (suffix == QLatin1String("CUE") ? QStringLiteral("BIN") : QStringLiteral("bin"));
+        QString handed = cuePath;
+        if (suffix.compare(QLatin1String("cue"), Qt::CaseInsensitive) != 0 ||
+            QFileInfo(libcdioData).canonicalFilePath() != QFileInfo(data).canonicalFilePath()) {
+            QFile f(cuePath);
+            if (!f.open(QIODevice::ReadOnly)) throw unreadable(f.errorString());
+            QString text = QString::fromUtf8(f.readAll());
+            const QRegularExpression fileLine(QStringLiteral("^\\s*FILE\\s.*$"),
+                                              QRegularExpression::CaseInsensitiveOption |
+                                                  QRegularExpression::MultilineOption);
+            text.replace(fileLine, QStringLiteral("FILE \"disc.bin\" BINARY"));
+            handed = stagedPath(QStringLiteral("disc.cue"));
+            writeStaged(handed, text.toUtf8());
+            if (!QFile::link(data, stagedPath(QStringLiteral("disc.bin"))))
+                throw Failure(QStringLiteral("Cannot link %1 for reading.").arg(data));
+        }
+        cdio = cdio_open(QFile::encodeName(handed).constData(), DRIVER_BINCUE);
+    }
+
+    void open() {
+        cdiosupport::init();
+        cdiosupport::takeLastMessage();
+        kind = kindOf(source);
+        if (kind != Kind::Device && !QFileInfo(source).isFile())
+            throw Failure(QStringLiteral("The disc image %1 is missing.").arg(source));
+        switch (kind) {
+        case Kind::Cue:
+            openCue(source);
+            break;
+        case Kind::Bin: {
+            const QFileInfo bin(source);
+            const QStringList sheets =
+                bin.dir().entryList({bin.completeBaseName() + QStringLiteral(".cue")},
+                                    QDir::Files | QDir::CaseSensitive);
+            const QStringList anyCase =
+                bin.dir().entryList({bin.completeBaseName() + QStringLiteral(".cue")}, QDir::Files);
+            const QStringList& found = sheets.isEmpty() ? anyCase : sheets;
+            if (found.isEmpty())
+                throw Failure(QStringLiteral("There is no cue sheet beside %1.").arg(source));
+            openCue(bin.dir().filePath(found.first()));
+            break;
+        }
+        case Kind::Toc: {
+            const QString handed = stagedPath(QStringLiteral("disc.toc"));
+            writeStaged(handed, imagesheets::checkTocFile(source));
+            cdio = cdio_open(QFile::encodeName(handed).constData(), DRIVER_CDRDAO);
+            // libcdio 2.1's cdrdao driver garbles all but single-sector Mode 2 reads.
+            batch = 1;
+            break;
+        }
+        case Kind::Nrg:
+            cdio = cdio_open(QFile::encodeName(source).constData(), DRIVER_NRG);
+            break;
+        case Kind::Device:
+            cdio = cdio_open(QFile::encodeName(source).constData(), DRIVER_DEVICE);
+            break;
+        case Kind::Iso:
+            iso = iso9660_open_ext(QFile::encodeName(source).constData(), ISO_EXTENSION_ALL);
+            if (!iso) throw unreadable(QStringLiteral("no ISO 9660 file system"));
+            endLsn = QFileInfo(source).size() / isoBlock;
+            return;
+        }
+        if (!cdio) throw unreadable(QString());
+        // Long names of data discs come from the Joliet tree when there is one; a disc
+        // without an ISO 9660 file system fails later, when a folder is read.
+        iso9660_fs_read_superblock(cdio, ISO_EXTENSION_ALL);
+        const lsn_t last = cdio_get_disc_last_lsn(cdio);
+        endLsn = last == CDIO_INVALID_LSN ? -1 : last;
+    }
+
+    std::vector<Node> readdir(const QByteArray& discPath) {
+        CdioList_t* list = cdio ? iso9660_fs_readdir(cdio, discPath.constData())
+                                : iso9660_ifs_readdir(iso, discPath.constData());
+        if (!list) throw unreadable(QStringLiteral("folder %1").arg(QString::fromUtf8(discPath)));
+        std::vector<Node> nodes;
+        for (CdioListNode_t* n = _cdio_list_begin(list); n; n = _cdio_list_node_next(n)) {
+            const auto* s = static_cast<const iso9660_stat_t*>(_cdio_list_node_data(n));
+            const QByteArray raw(s->filename);
+            if (raw.isEmpty() || raw == "." || raw == "..") continue;
+            Node node;
+            node.discName = raw;
+            node.entry.name = shownName(s->filename);
+            node.entry.folder = s->type == iso9660_stat_s::_STAT_DIR;
+            // Form 2 sectors only exist on a CD image or drive; a plain .iso holds 2048
+            // bytes a sector whatever the attributes say.
+            node.extent.form2 = cdio && s->b_xa && !node.entry.folder &&
+                                (uint16_from_be(s->xa.attributes) & XA_ATTR_MODE2FORM2);
+            node.extent.lsn = s->lsn;
+            node.extent.size = node.extent.form2
+                                   ? (qint64(s->size) + isoBlock - 1) / isoBlock * form2Data
+                                   : qint64(s->size);
+            node.entry.size = node.entry.folder ? 0 : node.extent.size;
+            nodes.push_back(std::move(node));
+        }
+        iso9660_filelist_free(list);
+        return nodes;
+    }
+
+    // Walks the path one name at a time, matching names without regard to letter case
+    // (iso9660_fs_stat only knows the exact or the lower-cased translated name).
+    std::optional<Node> walk(const QString& path) {
+        Node current;
+        current.entry.folder = true;
+        QByteArray discPath = "/";
+        const QStringList names = components(path);
+        for (const QString& name : names) {
+            if (!current.entry.folder) return std::nullopt;
+            const std::vector<Node> nodes = readdir(discPath);
+            const auto it = std::find_if(nodes.begin(), nodes.end(), [&](const Node& n) {
+                return n.entry.name.compare(name, Qt::CaseInsensitive) == 0;
+            });
+            if (it == nodes.end()) return std::nullopt;
+            current = *it;
+            discPath += current.discName + '/';
+        }
+        current.discName = discPath;
+        return current;
+    }
+
+    void readSectors(qint64 lsn, qint64 count, bool form2, char* out) {
+        if (lsn < 0 || (endLsn >= 0 && lsn + count > endLsn))
+            throw unreadable(
+                QStringLiteral("sector %1 lies past the end of the disc").arg(lsn + count - 1));
+        if (iso) {
+            const long got = iso9660_iso_seek_read(iso, out, lsn_t(lsn), long(count));
+            if (got != long(count * isoBlock))
+                throw unreadable(QStringLiteral("sector %1").arg(lsn));
+            return;
+        }
+        const driver_return_code_t rc =
+            form2 ? cdio_read_mode2_sectors(cdio, out, lsn_t(lsn), true, uint32_t(count))
+                  : cdio_read_data_sectors(cdio, out, lsn_t(lsn), isoBlock, uint32_t(count));
+        if (rc != DRIVER_OP_SUCCESS) throw unreadable(QStringLiteral("sector %1").arg(lsn));
+    }
+};
+
+DiscReader::DiscReader(const QString& source) : d(std::make_unique<Impl>()) {
+    d->source = source;
+    d->open();
+}
+
+DiscReader::~DiscReader() = default;
+
+const QString& DiscReader::source() const {
+    return d->source;
+}
+
+bool DiscReader::isImageName(const QString& path) {
+    static const QStringList suffixes = {"cue", "bin", "nrg", "toc", "iso"};
+    return suffixes.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive);
+}
+
+QList<DiscEntry> DiscReader::list(const QString& folder) {
+    const std::optional<Impl::Node> node = d->walk(folder);
+    if (!node || !node->entry.folder)
+        throw Failure(QStringLiteral("There is no folder %1 on %2.").arg(folder, d->source));
+    QList<DiscEntry> entries;
+    for (const Impl::Node& n : d->readdir(node->discName))
+        entries << n.entry;
+    return entries;
+}
+
+std::optional<DiscEntry> DiscReader::find(const QString& path) {
+    if (components(path).isEmpty()) d->readdir("/"); // the root counts only when it can be read
+    const std::optional<Impl::Node> node = d->walk(path);
+    if (!node) return std::nullopt;
+    return node->entry;
+}
+
+DiscReader::Extent DiscReader::extent(const QString& path) {
+    const std::optional<Impl::Node> node = d->walk(path);
+    if (!node || node->entry.folder)
+        throw Failure(QStringLiteral("There is no file %1 on %2.").arg(path, d->source));
+    return node->extent;
+}
+
+void DiscReader::readData(const Extent& e, qint64 offset, char* out, qint64 size) {
+    const qint64 dataPerSector = e.form2 ? form2Data : isoBlock;
+    const qint64 rawPerSector = e.form2 ? mode2Sector : isoBlock;
+    const qint64 skip = e.form2 ? subheaderBytes : 0;
+    std::vector<char> buffer;
+    while (size > 0) {
+        const qint64 sector = offset / dataPerSector;
+        qint64 within = offset % dataPerSector;
+        const qint64 count =
+            std::min(d->batch, (within + size + dataPerSector - 1) / dataPerSector);
+        buffer.resize(size_t(count * rawPerSector));
+        d->readSectors(e.lsn + sector, count, e.form2, buffer.data());
+        for (qint64 i = 0; i < count && size > 0; ++i) {
+            const qint64 n = std::min(size, dataPerSector - within);
+            std::copy_n(buffer.data() + i * rawPerSector + skip + within, n, out);
+            out += n;
+            offset += n;
+            size -= n;
+            within = 0;
+        }
+    }
+}
+
+DiscFile::DiscFile(const QString& discRoot, const QString& pathInDisc)
+    : reader_(discRoot), extent_(reader_.extent(pathInDisc)) {}
+
+DiscFile::~DiscFile() = default;
+
+qint64 DiscFile::size() const {
+    return extent_.size;
+}
+
+qint64 DiscFile::read(qint64 offset, char* buf, qint64 len) {
+    if (offset < 0 || len < 0) throw Failure(QStringLiteral("Invalid read of a disc file."));
+    if (offset >= extent_.size) return 0;
+    const qint64 n = std::min(len, extent_.size - offset);
+    reader_.readData(extent_, offset, buf, n);
+    return n;
+}

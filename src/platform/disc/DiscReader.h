@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <memory>
+#include <optional>
+
+// One entry of a folder on a disc.
+struct DiscEntry {
+    QString name; // as on the disc, without the ";1" version
+    bool folder = false;
+    qint64 size = 0; // bytes of data: a Form 2 file holds 2324 bytes a sector
+};
+
+// A Video CD or data disc read through libcdio, without mounting: an optical device
+// (/dev/sr0) or a disc image (.cue or its .bin, .nrg, .toc, .iso). Names match without
+// regard to letter case ("Mpegav/avseq01.dat" finds MPEGAV/AVSEQ01.DAT).
+// Each instance has its own libcdio handle and may be used by one thread at a time.
+// Every failing call throws Failure.
+class DiscReader {
+public:
+    explicit DiscReader(const QString& source);
+    ~DiscReader();
+    DiscReader(const DiscReader&) = delete;
+    DiscReader& operator=(const DiscReader&) = delete;
+
+    const QString& source() const;
+
+    // Whether a file name has the suffix of a disc image this reader opens.
+    static bool isImageName(const QString& path);
+
+    // The entries of a folder ("" is the disc's root), without "." and "..".
+    // Throws when the folder is missing or cannot be read.
+    QList<DiscEntry> list(const QString& folder);
+
+    // The entry at `path`; the root ("") is a folder with an empty name. Nothing when there
+    // is no such entry; throws when the disc cannot be read.
+    std::optional<DiscEntry> find(const QString& path);
+
+private:
+    friend class DiscFile;
+
+    // Where a file's data lie on the disc.
+    struct Extent {
+        qint64 lsn = 0;
+        qint64 size = 0; // data bytes
+        bool form2 = false;
+    };
+    Extent extent(const QString& path);
+
+    // Copies `size` data bytes of an extent, from `offset`, into `out`.
+    void readData(const Extent& e, qint64 offset, char* out, qint64 size);
+
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// One file on a disc, opened for reading on any thread (the engine's demuxer thread reads
+// through it). Each instance opens its own handle on the disc, so instances never share
+// state; one instance is for one thread at a time. No GUI calls.
+class DiscFile {
+public:
+    // Opens `pathInDisc` (any letter case) on the disc at `discRoot`; throws Failure.
+    DiscFile(const QString& discRoot, const QString& pathInDisc);
+    ~DiscFile();
+    DiscFile(const DiscFile&) = delete;
+    DiscFile& operator=(const DiscFile&) = delete;
+
+    qint64 size() const;
+
+    // Reads up to `len` bytes from `offset` into `buf`; returns the bytes read, 0 at or past
+    // the end. Throws Failure when the disc cannot be read.
+    qint64 read(qint64 offset, char* buf, qint64 len);
+
+private:
+    DiscReader reader_;
+    DiscReader::Extent extent_;
+};

@@ -1,0 +1,79 @@
+#include "Module1.h"
+
+#include "platform/Paths.h"
+
+#include <QFileDialog>
+
+namespace Module1 {
+
+QString mediaFilter() {
+    const char* const pairs[] = {
+        "All Media files (*.dat;*.avi;*.qt;*.mpeg;*.mpg)", "*.dat;*.avi;*.qt*;*.mp*",
+        "Video CD/Movie files (*.dat)",                    "*.dat",
+        "MPEG files (*.mpg;*.mpeg;*.mp3)",                 "*.mp*",
+        "AVI files (*.avi)",                               "*.avi",
+        "QuickTime files (*.qt)",                          "*.qt*",
+        "All files (*.*)",                                 "*.*",
+    };
+    QString filter;
+    for (const char* text : pairs) filter += QString::fromLatin1(text) + QChar(0);
+    return filter + QChar(0);
+}
+
+namespace {
+
+// "*.dat" becomes "*.[dD][aA][tT]", so that the dialog matches any letter case.
+QString anyCase(const QString& pattern) {
+    QString out;
+    for (const QChar c : pattern) {
+        if (c.isLetter() && c.toLower() != c.toUpper())
+            out += QLatin1Char('[') + c.toLower() + c.toUpper() + QLatin1Char(']');
+        else
+            out += c;
+    }
+    return out;
+}
+
+} // namespace
+
+QStringList qtNameFilters(const QString& filter) {
+    const QStringList parts = filter.split(QChar(0));
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i].isEmpty()) break;
+        QStringList patterns;
+        for (const QString& p : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            patterns << (p == QLatin1String("*.*") ? QStringLiteral("*") : anyCase(p));
+        // The dialog shows the description alone (details hidden); the patterns follow it.
+        filters << parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return filters;
+}
+
+QString ShowFileDialog(QWidget* owner, int mode, const QString& title, const QString& initialName,
+                       const QString& filter, const QString& initialFolder,
+                       const QString& defaultExtension, QString& lastFolder) {
+    QFileDialog dialog(owner, title);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setOption(QFileDialog::ReadOnly);
+    const QStringList filters = qtNameFilters(filter);
+    dialog.setNameFilters(filters);
+    if (!filters.isEmpty()) dialog.selectNameFilter(filters.first());
+    if (!initialFolder.isEmpty()) dialog.setDirectory(initialFolder);
+    if (!initialName.isEmpty()) dialog.selectFile(initialName);
+    if (!defaultExtension.isEmpty()) dialog.setDefaultSuffix(defaultExtension);
+    if (mode == 1) {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    lastFolder = paths::join(paths::folderOf(chosen), QString());
+    return chosen;
+}
+
+} // namespace Module1

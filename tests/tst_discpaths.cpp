@@ -1,0 +1,306 @@
+#include "platform/Failure.h"
+#include "platform/disc/DiscPaths.h"
+#include "platform/disc/DiscReader.h"
+#include "platform/disc/FileList.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString media(const QString& name) {
+    return QStringLiteral(ORVANE_MEDIA_DIR "/") + name;
+}
+
+bool touch(const QString& path, const QByteArray& bytes = "x") {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// A folder standing for a track folder on a hard disk, with what a listing must leave out.
+struct Folder {
+    QTemporaryDir dir;
+    Folder() {
+        for (const char* name : {"AVSEQ01.DAT", "avseq02.dat", "clip.MPG", "movie.mpeg",
+                                 "notes.txt", "README", "x.mp4", ".hidden.dat"})
+            touch(dir.filePath(QString::fromLatin1(name)));
+        QDir(dir.path()).mkdir(QStringLiteral("folder.dat"));
+    }
+    QString path() const { return dir.path(); }
+};
+
+} // namespace
+
+class TestDiscPaths : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void splitsPathsBelowDiscRoots_data();
+    void splitsPathsBelowDiscRoots();
+    void looksUp_data();
+    void looksUp();
+    void lookupOfMountPointGivesItsFirstEntry();
+    void lookupOfUnreadableDriveFails_data();
+    void lookupOfUnreadableDriveFails();
+    void tellsFilesFromFolders_data();
+    void tellsFilesFromFolders();
+    void sizesFiles();
+    void sizeOfMissingFileFails_data();
+    void sizeOfMissingFileFails();
+    void listsFiles_data();
+    void listsFiles();
+
+    void fileListMatchesPatterns_data();
+    void fileListMatchesPatterns();
+    void fileListReadsDiscFolders();
+    void fileListFolderReadsBackAsSet();
+    void fileListRereadsOnlyWhenTold();
+    void fileListKeepsFolderWhenItCannotBeRead();
+};
+
+void TestDiscPaths::init() {
+    DiscPaths::setDiscRoots({media("vcd3.cue"), media("vcd12.cue") + QLatin1Char('/')});
+}
+
+void TestDiscPaths::splitsPathsBelowDiscRoots_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("onDisc");
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QString>("inside");
+    QTest::newRow("root") << media("vcd3.cue") << true << media("vcd3.cue") << "";
+    QTest::newRow("root with slash") << media("vcd3.cue/") << true << media("vcd3.cue") << "";
+    QTest::newRow("file") << media("vcd3.cue/mpegav/avseq01.dat") << true << media("vcd3.cue")
+                          << "mpegav/avseq01.dat";
+    QTest::newRow("root given with slash")
+        << media("vcd12.cue/MPEGAV") << true << media("vcd12.cue") << "MPEGAV";
+    QTest::newRow("similar name") << media("vcd3.cue2/MPEGAV") << false << ""
+                                  << "";
+    QTest::newRow("ordinary") << media("hd/Mpegav") << false << ""
+                              << "";
+}
+
+void TestDiscPaths::splitsPathsBelowDiscRoots() {
+    QFETCH(QString, path);
+    QFETCH(bool, onDisc);
+    QFETCH(QString, root);
+    QFETCH(QString, inside);
+    const std::optional<DiscPaths::DiscPath> p = DiscPaths::splitDiscPath(path);
+    QCOMPARE(p.has_value(), onDisc);
+    if (!p) return;
+    QCOMPARE(p->root, root);
+    QCOMPARE(p->inside, inside);
+}
+
+void TestDiscPaths::looksUp_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("found");
+    QTest::newRow("disc folder, other case") << media("vcd3.cue/Mpegav") << "MPEGAV";
+    QTest::newRow("disc file, other case") << media("vcd3.cue/Mpegav/avseq03.dat") << "AVSEQ03.DAT";
+    QTest::newRow("disc file, 12 tracks") << media("vcd12.cue/mpegav/avseq12.dat") << "AVSEQ12.DAT";
+    QTest::newRow("missing disc folder") << media("vcd3.cue/Mpegsav") << "";
+    QTest::newRow("bare disc root: its first entry") << media("vcd3.cue") << "EXT";
+    QTest::newRow("ordinary folder") << media("hd/Mpegav") << "Mpegav";
+    QTest::newRow("ordinary names keep their case") << media("hd/MPEGAV") << "";
+    QTest::newRow("ordinary file") << media("hd/Mpegav/AVSEQ02.DAT") << "AVSEQ02.DAT";
+    QTest::newRow("below an ordinary file") << media("hd/Mpegav/AVSEQ02.DAT/x") << "";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestDiscPaths::looksUp() {
+    QFETCH(QString, path);
+    QFETCH(QString, found);
+    QCOMPARE(DiscPaths::lookup(path), found);
+}
+
+void TestDiscPaths::lookupOfMountPointGivesItsFirstEntry() {
+    // "/" is a mount point: it is found by what it holds, not by its own name.
+    const QString first = DiscPaths::lookup(QStringLiteral("/"));
+    QVERIFY(!first.isEmpty());
+    QVERIFY(!first.startsWith(QLatin1Char('.')));
+    QVERIFY(QFileInfo::exists(QLatin1Char('/') + first));
+    // A folder that is no mount point is found by its name, empty or not.
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("Empty"));
+    QCOMPARE(DiscPaths::lookup(dir.filePath(QStringLiteral("Empty"))), QStringLiteral("Empty"));
+}
+
+void TestDiscPaths::lookupOfUnreadableDriveFails_data() {
+    QTest::addColumn<QString>("what");
+    QTest::newRow("image cut before its file system") << "cut";
+    QTest::newRow("drive without a device") << "device";
+}
+
+void TestDiscPaths::lookupOfUnreadableDriveFails() {
+    QFETCH(QString, what);
+    QTemporaryDir dir;
+    QString root = QStringLiteral("/dev/sr97");
+    if (what == QLatin1String("cut")) {
+        QFile bin(media("vcd3.bin"));
+        QVERIFY(bin.open(QIODevice::ReadOnly));
+        QVERIFY(touch(dir.filePath(QStringLiteral("vcd3.bin")), bin.read(20000)));
+        QVERIFY(QFile::copy(media("vcd3.cue"), dir.filePath(QStringLiteral("vcd3.cue"))));
+        root = dir.filePath(QStringLiteral("vcd3.cue"));
+    }
+    DiscPaths::setDiscRoots({root});
+    QVERIFY_THROWS_EXCEPTION(Failure, DiscPaths::lookup(root + QStringLiteral("/Mpegav")));
+    QVERIFY_THROWS_EXCEPTION(Failure, DiscPaths::lookup(root));
+    QVERIFY_THROWS_EXCEPTION(Failure, DiscPaths::listFiles(root + QStringLiteral("/Mpegav")));
+    QVERIFY(!DiscPaths::isFolder(root));
+}
+
+void TestDiscPaths::tellsFilesFromFolders_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("file");
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("disc root") << media("vcd3.cue") << false << true;
+    QTest::newRow("disc folder") << media("vcd3.cue/mpegav") << false << true;
+    QTest::newRow("disc file") << media("vcd3.cue/mpegav/avseq01.dat") << true << false;
+    QTest::newRow("missing on disc") << media("vcd3.cue/mpegav/avseq09.dat") << false << false;
+    QTest::newRow("ordinary folder") << media("hd/Mpegav") << false << true;
+    QTest::newRow("ordinary file") << media("hd/Mpegav/AVSEQ01.DAT") << true << false;
+    QTest::newRow("image that is no disc root") << media("vcd10.cue") << true << false;
+}
+
+void TestDiscPaths::tellsFilesFromFolders() {
+    QFETCH(QString, path);
+    QFETCH(bool, file);
+    QFETCH(bool, folder);
+    QCOMPARE(DiscPaths::isFile(path), file);
+    QCOMPARE(DiscPaths::isFolder(path), folder);
+}
+
+void TestDiscPaths::sizesFiles() {
+    // A disc file's size is what can be read of it.
+    const QString track = media("vcd3.cue/Mpegav/Avseq01.dat");
+    DiscFile file(media("vcd3.cue"), QStringLiteral("MPEGAV/AVSEQ01.DAT"));
+    QByteArray buf(int(file.size()) + 5000, '\0');
+    QCOMPARE(DiscPaths::fileSize(track), file.read(0, buf.data(), buf.size()));
+    QCOMPARE(DiscPaths::fileSize(media("hd/Mpegav/AVSEQ01.DAT")),
+             QFileInfo(media("vcdclip.mpg")).size());
+}
+
+void TestDiscPaths::sizeOfMissingFileFails_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("missing on disc") << media("vcd3.cue/MPEGAV/AVSEQ04.DAT");
+    QTest::newRow("disc folder") << media("vcd3.cue/MPEGAV");
+    QTest::newRow("disc root") << media("vcd3.cue");
+    QTest::newRow("missing ordinary file") << media("hd/Mpegav/AVSEQ04.DAT");
+    QTest::newRow("ordinary folder") << media("hd/Mpegav");
+}
+
+void TestDiscPaths::sizeOfMissingFileFails() {
+    QFETCH(QString, path);
+    QVERIFY_THROWS_EXCEPTION(Failure, DiscPaths::fileSize(path));
+}
+
+void TestDiscPaths::listsFiles_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QStringList>("files");
+    QStringList twelve;
+    for (int i = 1; i <= 12; ++i)
+        twelve << QStringLiteral("AVSEQ%1.DAT").arg(i, 2, 10, QLatin1Char('0'));
+    QTest::newRow("disc track folder") << media("vcd12.cue/mpegav") << twelve;
+    QTest::newRow("disc root holds folders only") << media("vcd3.cue") << QStringList();
+    QTest::newRow("ordinary track folder")
+        << media("hd/Mpegav") << QStringList{"AVSEQ01.DAT", "AVSEQ02.DAT", "AVSEQ03.DAT"};
+}
+
+void TestDiscPaths::listsFiles() {
+    QFETCH(QString, folder);
+    QFETCH(QStringList, files);
+    QCOMPARE(DiscPaths::listFiles(folder), files);
+}
+
+void TestDiscPaths::fileListMatchesPatterns_data() {
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("refresh pattern")
+        << "*.dat;*.mpg;*.mpeg"
+        << QStringList{"AVSEQ01.DAT", "avseq02.dat", "clip.MPG", "movie.mpeg"};
+    QTest::newRow("play pattern") << "*.dat;*.avi;*.mp*"
+                                  << QStringList{"AVSEQ01.DAT", "avseq02.dat", "clip.MPG",
+                                                 "movie.mpeg", "x.mp4"};
+    QTest::newRow("question mark") << "AVSEQ0?.DAT" << QStringList{"AVSEQ01.DAT", "avseq02.dat"};
+    QTest::newRow("spaces around wildcards")
+        << " *.txt ; readme " << QStringList{"notes.txt", "README"};
+    QTest::newRow("star dot star takes all")
+        << "*.*" << QStringList{"AVSEQ01.DAT", "avseq02.dat", "clip.MPG", "movie.mpeg",
+                                "notes.txt",   "README",      "x.mp4"};
+    QTest::newRow("no match") << "*.avi" << QStringList();
+}
+
+void TestDiscPaths::fileListMatchesPatterns() {
+    QFETCH(QString, pattern);
+    QFETCH(QStringList, entries);
+    Folder folder;
+    FileList list;
+    list.setPattern(pattern);
+    list.setFolder(folder.path());
+    QCOMPARE(list.entries(), entries);
+    QCOMPARE(list.count(), int(entries.size()));
+}
+
+void TestDiscPaths::fileListReadsDiscFolders() {
+    FileList list;
+    list.setPattern(QStringLiteral("*.dat;*.mpg;*.mpeg"));
+    list.setFolder(media("vcd3.cue/Mpegav"));
+    QCOMPARE(list.entries(), QStringList({"AVSEQ01.DAT", "AVSEQ02.DAT", "AVSEQ03.DAT"}));
+}
+
+void TestDiscPaths::fileListFolderReadsBackAsSet() {
+    FileList list;
+    const QString disc = media("vcd3.cue/Mpegav");
+    list.setFolder(disc);
+    QCOMPARE(list.folder(), disc); // not the disc's MPEGAV
+    const QString withSlash = media("hd/Mpegav/");
+    list.setFolder(withSlash);
+    QCOMPARE(list.folder(), withSlash);
+}
+
+void TestDiscPaths::fileListRereadsOnlyWhenTold() {
+    Folder folder;
+    FileList list;
+    list.setPattern(QStringLiteral("*.dat"));
+    const int afterPattern = list.rereads();
+    list.setFolder(folder.path());
+    QCOMPARE(list.rereads(), afterPattern + 1);
+    const QStringList before = list.entries();
+
+    // A new file is not seen by reading the list or its folder, which cost nothing.
+    QVERIFY(touch(folder.dir.filePath(QStringLiteral("AVSEQ03.DAT"))));
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(list.folder(), folder.path());
+        QCOMPARE(list.entries(), before);
+        QCOMPARE(list.count(), 2);
+    }
+    QCOMPARE(list.rereads(), afterPattern + 1);
+
+    list.refresh();
+    QCOMPARE(list.rereads(), afterPattern + 2);
+    QCOMPARE(list.entries(), QStringList({"AVSEQ01.DAT", "avseq02.dat", "AVSEQ03.DAT"}));
+
+    // Setting the same folder or pattern again still rereads.
+    list.setFolder(folder.path());
+    list.setPattern(QStringLiteral("*.dat"));
+    QCOMPARE(list.rereads(), afterPattern + 4);
+}
+
+void TestDiscPaths::fileListKeepsFolderWhenItCannotBeRead() {
+    Folder folder;
+    FileList list;
+    list.setPattern(QStringLiteral("*.dat"));
+    list.setFolder(folder.path());
+    const QStringList before = list.entries();
+    QVERIFY_THROWS_EXCEPTION(Failure, list.setFolder(folder.dir.filePath(QStringLiteral("gone"))));
+    QCOMPARE(list.folder(), folder.path());
+    QCOMPARE(list.entries(), before);
+    QVERIFY_THROWS_EXCEPTION(Failure, list.setFolder(media("vcd3.cue/Mpegsav")));
+    QCOMPARE(list.folder(), folder.path());
+}
+
+QTEST_GUILESS_MAIN(TestDiscPaths)
+#include "tst_discpaths.moc"

@@ -1,0 +1,176 @@
+#include "PlayerFixture.h"
+#include "sources/Module1.h"
+
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QMimeData>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+QStringList menuCaptions(const Form1& form) {
+    QStringList out;
+    for (QAction* a : form.menu.mnuRecent)
+        if (a->isVisible()) out << a->text();
+    return out;
+}
+
+QString touch(const QString& path) {
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    return path;
+}
+
+void drop(QWidget* target, QMimeData* data) {
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QDropEvent dropEvent(QPointF(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &dropEvent);
+}
+
+} // namespace
+
+class TestSources : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void recentListKeepsTheLastFive() {
+        PlayerFixture f;
+        RecentFiles& r = f.form->recentFiles();
+        for (const char* name : {"A", "B", "C", "D", "E"}) r.AddRecentFile(QStringLiteral("/M/%1.mpg").arg(QLatin1String(name)));
+        QCOMPARE(menuCaptions(*f.form), (QStringList{"&1: /m/a.mpg", "&2: /m/b.mpg", "&3: /m/c.mpg",
+                                                     "&4: /m/d.mpg", "&5: /m/e.mpg"}));
+        QVERIFY(f.form->menu.mnuD02->isVisible());
+        r.AddRecentFile(QStringLiteral("/M/F.mpg"));
+        QCOMPARE(menuCaptions(*f.form), (QStringList{"&1: /m/f.mpg", "&2: /m/a.mpg", "&3: /m/b.mpg",
+                                                     "&4: /m/c.mpg", "&5: /m/d.mpg"}));
+        r.AddRecentFile(QStringLiteral("/M/G.mpg"));
+        QCOMPARE(menuCaptions(*f.form), (QStringList{"&1: /m/g.mpg", "&2: /m/f.mpg", "&3: /m/a.mpg",
+                                                     "&4: /m/b.mpg", "&5: /m/c.mpg"}));
+        // The real letter case is what an item keeps and opens.
+        QCOMPARE(r.pathOf(0), QStringLiteral("/M/G.mpg"));
+    }
+
+    void aFileAlreadyListedChangesNothing_data() {
+        QTest::addColumn<QString>("again");
+        QTest::addColumn<int>("items");
+        QTest::newRow("same path") << "/M/A.mpg" << 2;
+        QTest::newRow("surrounding spaces") << "  /M/A.mpg " << 2;
+        QTest::newRow("other case is another file") << "/m/a.mpg" << 3;
+        QTest::newRow("empty") << "   " << 2;
+    }
+    void aFileAlreadyListedChangesNothing() {
+        QFETCH(QString, again);
+        QFETCH(int, items);
+        PlayerFixture f;
+        f.form->recentFiles().AddRecentFile(QStringLiteral("/M/A.mpg"));
+        f.form->recentFiles().AddRecentFile(QStringLiteral("/M/B.mpg"));
+        f.form->recentFiles().AddRecentFile(again);
+        QCOMPARE(menuCaptions(*f.form).size(), items);
+        QCOMPARE(menuCaptions(*f.form).first(), QStringLiteral("&1: /m/a.mpg"));
+    }
+
+    void choosingAnItemOpensItsRealPath() {
+        PlayerFixture f;
+        const QString path = touch(f.dir.filePath(QStringLiteral("Mixed Case.MPG")));
+        f.form->recentFiles().AddRecentFile(path);
+        f.form->menu.mnuRecent[0]->trigger();
+        QVERIFY(f.engine->commands().contains(QStringLiteral("open:") + path));
+        QVERIFY(f.form->state.ExternalFile);
+    }
+
+    void choosingAGoneFileSaysSoAndKeepsTheItem() {
+        PlayerFixture f;
+        const QString path = f.dir.filePath(QStringLiteral("Gone.mpg"));
+        f.form->recentFiles().AddRecentFile(path);
+        f.form->menu.mnuRecent[0]->trigger();
+        QCOMPARE(f.messages, QStringList{QStringLiteral("The file '") + path.toLower() +
+                                         QStringLiteral("' could not be found ...!")});
+        QVERIFY(f.engine->commands().isEmpty());
+        QVERIFY(f.form->menu.mnuRecent[0]->isVisible());
+    }
+
+    void droppedFilesPlayTheFirst() {
+        PlayerFixture f;
+        QMimeData files;
+        files.setUrls({QUrl::fromLocalFile(QStringLiteral("/m/one.mpg")), QUrl::fromLocalFile(QStringLiteral("/m/two.mpg")),
+                       QUrl::fromLocalFile(QStringLiteral("/m/three.mpg"))});
+        drop(f.form.get(), &files);
+        QCOMPARE(f.engine->commands(), QStringList{QStringLiteral("open:/m/one.mpg")});
+        QVERIFY(f.form->state.ExternalFile);
+
+        QMimeData text;
+        text.setText(QStringLiteral("/m/four.mpg"));
+        drop(f.form.get(), &text);
+        QCOMPARE(f.engine->commands().size(), 1);
+    }
+
+    void filtersComeInOrderAndIgnoreLetterCase() {
+        const QStringList filters = Module1::qtNameFilters(Module1::mediaFilter());
+        QCOMPARE(filters.size(), 6);
+        const QStringList descriptions{"All Media files (*.dat;*.avi;*.qt;*.mpeg;*.mpg)",
+                                       "Video CD/Movie files (*.dat)", "MPEG files (*.mpg;*.mpeg;*.mp3)",
+                                       "AVI files (*.avi)", "QuickTime files (*.qt)", "All files (*.*)"};
+        for (int i = 0; i < 6; ++i) QVERIFY2(filters[i].startsWith(descriptions[i] + " ("), qPrintable(filters[i]));
+        const auto shows = [&](int filter, const QString& name) {
+            const QString patterns = filters[filter].section(QLatin1Char('('), -1).chopped(1);
+            for (const QString& p : patterns.split(QLatin1Char(' ')))
+                if (QRegularExpression(QRegularExpression::wildcardToRegularExpression(p)).match(name).hasMatch())
+                    return true;
+            return false;
+        };
+        QVERIFY(shows(0, "clip.mp4") && shows(2, "clip.mp4") && !shows(3, "clip.mp4"));
+        QVERIFY(shows(0, "movie.qtx") && shows(4, "movie.qtx"));
+        QVERIFY(shows(0, "AVSEQ01.DAT") && shows(1, "AVSEQ01.DAT") && shows(3, "Film.AVI"));
+        QVERIFY(!shows(0, "notes.txt") && shows(5, "notes.txt"));
+    }
+
+    void openDialogStartsInLastFolderAndRemembersTheChoice() {
+        PlayerFixture f;
+        QDir().mkpath(f.dir.filePath(QStringLiteral("Movies")));
+        const QString film = touch(f.dir.filePath(QStringLiteral("Movies/film.avi")));
+        f.form->values.LastFolder = f.dir.path();
+        QString startFolder, title, selectedFilter;
+        QTimer::singleShot(50, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            startFolder = dialog->directory().absolutePath();
+            title = dialog->windowTitle();
+            selectedFilter = dialog->selectedNameFilter();
+            dialog->selectFile(film);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        f.form->OpenFileCommand();
+        QCOMPARE(startFolder, f.dir.path());
+        QCOMPARE(title, QStringLiteral("Select a media file ..."));
+        QVERIFY(selectedFilter.startsWith(QStringLiteral("All Media files")));
+        QCOMPARE(f.form->values.LastFolder, f.dir.filePath(QStringLiteral("Movies/")));
+        QVERIFY(f.engine->commands().contains(QStringLiteral("open:") + film));
+        QVERIFY(f.form->state.ExternalFile);
+    }
+
+    void cancellingTheDialogOpensNothing() {
+        PlayerFixture f;
+        f.form->state.ExternalFile = true;
+        f.form->values.LastFolder = f.dir.path();
+        QTimer::singleShot(50, [] { QApplication::activeModalWidget()->close(); });
+        f.form->OpenFileCommand();
+        QVERIFY(f.engine->commands().isEmpty());
+        QVERIFY(!f.form->state.ExternalFile);
+        QCOMPARE(f.form->values.LastFolder, f.dir.path());
+    }
+
+    void droppedVideoCdImagePlaysAsADisc() {
+        PlayerFixture f;
+        QMimeData files;
+        const QString image = QStringLiteral(ORVANE_MEDIA_DIR "/vcd3.cue");
+        files.setUrls({QUrl::fromLocalFile(image)});
+        drop(f.form.get(), &files);
+        QTRY_VERIFY(f.engine->commands().contains(QStringLiteral("open:") + image + "/Mpegav/AVSEQ01.DAT"));
+        QVERIFY(!f.form->state.ExternalFile);
+    }
+};
+
+QTEST_MAIN(TestSources)
+#include "tst_sources.moc"
