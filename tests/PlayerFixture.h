@@ -10,10 +10,27 @@
 #include "shell/Form1.h"
 #include "tracks/TrackStrip.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QTimer>
+#include <functional>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+
+// Acts on the next modal dialog once it shows (the test itself waits in its event loop).
+inline void whenModal(std::function<void(QWidget*)> act) {
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            act(w);
+        }
+    });
+    timer->start();
+}
 
 // A main window on a scripted engine, with message boxes captured instead of shown and an
 // optional folder of track files standing for a disc.

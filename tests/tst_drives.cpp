@@ -174,8 +174,8 @@ void TestDrives::mciOpensTheFirstCdRomDrive_data() {
     QTest::newRow("no CD-ROM drive") << false << false << int(Mci::DeviceNotFound) << "";
     QTest::newRow("image drive only") << false << true << 0 << "true";
     QTest::newRow("empty optical drive") << true << false << 0 << "false";
-    // The optical drive comes first, so its (missing) disc is what counts.
-    QTest::newRow("optical drive and image") << true << true << 0 << "false";
+    // An image the user put in is the disc that counts, even beside an optical drive.
+    QTest::newRow("optical drive and image") << true << true << 0 << "true";
 }
 
 void TestDrives::mciOpensTheFirstCdRomDrive() {

@@ -3,6 +3,7 @@
 
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
 #include <QTimer>
@@ -132,14 +133,17 @@ private Q_SLOTS:
         const QString film = touch(f.dir.filePath(QStringLiteral("Movies/film.avi")));
         f.form->values.LastFolder = f.dir.path();
         QString startFolder, title, selectedFilter;
-        QTimer::singleShot(50, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        whenModal([&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
             QVERIFY(dialog);
             startFolder = dialog->directory().absolutePath();
             title = dialog->windowTitle();
             selectedFilter = dialog->selectedNameFilter();
-            dialog->selectFile(film);
-            QMetaObject::invokeMethod(dialog, "accept");
+            // Typed in as a user would, and confirmed with Enter.
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(edit);
+            edit->setText(film);
+            QTest::keyClick(edit, Qt::Key_Return);
         });
         f.form->OpenFileCommand();
         QCOMPARE(startFolder, f.dir.path());
@@ -154,7 +158,7 @@ private Q_SLOTS:
         PlayerFixture f;
         f.form->state.ExternalFile = true;
         f.form->values.LastFolder = f.dir.path();
-        QTimer::singleShot(50, [] { QApplication::activeModalWidget()->close(); });
+        whenModal([](QWidget* w) { w->close(); });
         f.form->OpenFileCommand();
         QVERIFY(f.engine->commands().isEmpty());
         QVERIFY(!f.form->state.ExternalFile);

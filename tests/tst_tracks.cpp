@@ -38,20 +38,6 @@ bool filled(const TrackStrip& s, int slot) {
            s.Lbl1(slot)->palette().color(QPalette::Window) == TrackStrip::yellow();
 }
 
-// Answers the next modal dialog with `act` once it shows.
-void whenModal(std::function<void(QWidget*)> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (QWidget* w = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            act(w);
-        }
-    });
-    timer->start();
-}
-
 } // namespace
 
 class TestTracks : public QObject {

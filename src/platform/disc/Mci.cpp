@@ -24,13 +24,15 @@ int Mci::sendString(const QString& command, QString* reply) {
         for (int i = 4; i < w.size(); ++i)
             if (w.at(i) != QLatin1String("wait") && w.at(i) != QLatin1String("shareable"))
                 return UnrecognizedCommand;
+        // An image the user put in is the disc they want played: while the image drive
+        // holds one, it is the CD device; otherwise the first optical drive is.
         const QStringList optical = drives_.opticalDevices();
-        if (!optical.isEmpty()) {
-            device_ = optical.first();
-            imageDrive_ = false;
-        } else if (!drives_.image().isEmpty()) {
+        if (!drives_.image().isEmpty()) {
             device_ = drives_.image();
             imageDrive_ = true;
+        } else if (!optical.isEmpty()) {
+            device_ = optical.first();
+            imageDrive_ = false;
         } else {
             return DeviceNotFound;
         }

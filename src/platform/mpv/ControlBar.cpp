@@ -1,0 +1,95 @@
+#include "ControlBar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSlider>
+#include <QStyle>
+#include <QToolButton>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// The seek bar counts in tenths of a second: fine enough to drag, far from int overflow.
+constexpr double kSeekSteps = 10.0;
+} // namespace
+
+ControlBar::ControlBar(QWidget* parent)
+    : QWidget(parent), playPause_(new QToolButton(this)), stop_(new QToolButton(this)),
+      seek_(new QSlider(Qt::Horizontal, this)), time_(new QLabel(this)),
+      volume_(new QSlider(Qt::Horizontal, this)) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->setSpacing(2);
+
+    playPause_->setAutoRaise(true);
+    stop_->setAutoRaise(true);
+    stop_->setIcon(style()->standardIcon(QStyle::SP_MediaStop));
+    stop_->setToolTip(tr("Stop"));
+    setPlaying(false);
+
+    seek_->setMinimumWidth(0);
+    seek_->setToolTip(tr("Position"));
+    time_->setText(clock(0) + QStringLiteral(" / ") + clock(0));
+    volume_->setRange(0, 100);
+    volume_->setValue(100);
+    volume_->setFixedWidth(48);
+    volume_->setToolTip(tr("Volume"));
+
+    row->addWidget(playPause_);
+    row->addWidget(stop_);
+    row->addWidget(seek_, 1);
+    row->addWidget(time_);
+    row->addWidget(volume_);
+
+    connect(playPause_, &QToolButton::clicked, this, &ControlBar::playPauseClicked);
+    connect(stop_, &QToolButton::clicked, this, &ControlBar::stopClicked);
+    // Seek when the user lets go or steps with keys/page clicks, not on every drag step:
+    // each seek restarts decoding.
+    connect(seek_, &QSlider::sliderReleased, this,
+            [this] { Q_EMIT seekRequested(seek_->value() / kSeekSteps); });
+    connect(seek_, &QSlider::actionTriggered, this, [this](int action) {
+        if (action == QAbstractSlider::SliderMove) return;
+        Q_EMIT seekRequested(seek_->sliderPosition() / kSeekSteps);
+    });
+    connect(volume_, &QSlider::valueChanged, this, &ControlBar::volumeChanged);
+    setMediaLoaded(false);
+}
+
+void ControlBar::setPlaying(bool playing) {
+    playPause_->setIcon(
+        style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+    playPause_->setToolTip(playing ? tr("Pause") : tr("Play"));
+}
+
+void ControlBar::setMediaLoaded(bool loaded) {
+    playPause_->setEnabled(loaded);
+    stop_->setEnabled(loaded);
+    seek_->setEnabled(loaded);
+    if (!loaded) setTimes(0, 0);
+}
+
+void ControlBar::setTimes(double position, double duration) {
+    duration_ = std::max(0.0, duration);
+    const int steps = static_cast<int>(std::lround(duration_ * kSeekSteps));
+    if (seek_->maximum() != steps) seek_->setRange(0, steps);
+    if (!seek_->isSliderDown())
+        seek_->setValue(static_cast<int>(std::lround(std::max(0.0, position) * kSeekSteps)));
+    time_->setText(clock(position) + QStringLiteral(" / ") + clock(duration_));
+}
+
+void ControlBar::setPartsShown(bool buttons, bool seekBar, bool volume) {
+    playPause_->setVisible(buttons);
+    stop_->setVisible(buttons);
+    seek_->setVisible(seekBar);
+    time_->setVisible(seekBar);
+    volume_->setVisible(volume);
+}
+
+int ControlBar::volume() const {
+    return volume_->value();
+}
+
+QString ControlBar::clock(double seconds) {
+    const long total = std::isfinite(seconds) && seconds > 0 ? static_cast<long>(seconds) : 0;
+    return QStringLiteral("%1:%2").arg(total / 60).arg(total % 60, 2, 10, QChar('0'));
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QSlider;
+class QToolButton;
+
+// Play/pause and stop buttons, the seek bar with "m:ss / m:ss", and the volume slider.
+class ControlBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit ControlBar(QWidget* parent = nullptr);
+
+    void setPlaying(bool playing);
+    void setMediaLoaded(bool loaded);
+    // Seconds; a position arriving while the user drags the seek bar is not shown.
+    void setTimes(double position, double duration);
+    void setPartsShown(bool buttons, bool seekBar, bool volume);
+    int volume() const;
+
+    // "m:ss", minutes unbounded, for the time text.
+    static QString clock(double seconds);
+
+Q_SIGNALS:
+    void playPauseClicked();
+    void stopClicked();
+    void seekRequested(double seconds);
+    void volumeChanged(int percent);
+
+private:
+    QToolButton* playPause_;
+    QToolButton* stop_;
+    QSlider* seek_;
+    QLabel* time_;
+    QSlider* volume_;
+    double duration_ = 0;
+};

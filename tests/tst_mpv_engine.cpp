@@ -1,0 +1,567 @@
+#include "platform/EventLoop.h"
+#include "platform/Failure.h"
+#include "platform/Twips.h"
+#include "platform/mpv/MpvEngine.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSet>
+#include <QSignalSpy>
+#include <QThread>
+#include <QTimer>
+#include <QtTest>
+
+extern "C" {
+#include <libavutil/avutil.h>
+}
+
+namespace {
+
+constexpr int kWait = 10000; // ms; generous, these are waits for playback, not measurements
+
+QString media(const char* name) {
+    return QStringLiteral(ORVANE_MEDIA_DIR "/") + name;
+}
+
+QSize designSize() {
+    return twips::size(4275, 3810);
+}
+
+// The engine's signals as one readable trace, in the order they arrived.
+class Trace : public QObject {
+public:
+    explicit Trace(MediaEngine& e) {
+        connect(&e, &MediaEngine::readyStateChanged, this,
+                [this](int s) { log << QStringLiteral("ready %1").arg(s); });
+        connect(&e, &MediaEngine::playStateChanged, this,
+                [this](int o, int n) { log << QStringLiteral("play %1>%2").arg(o).arg(n); });
+        connect(&e, &MediaEngine::endOfStream, this,
+                [this](int r) { log << QStringLiteral("end %1").arg(r); });
+        connect(&e, &MediaEngine::error, this, [this] { log << QStringLiteral("error"); });
+        connect(&e, &MediaEngine::warning, this, [this](int type, int, const QString& text) {
+            log << QStringLiteral("warning %1").arg(type);
+            warningText = text;
+        });
+    }
+    QStringList log;
+    QString warningText;
+};
+
+// Counts the colours on a grid of about 100 x 100 points of an image: plenty to tell a
+// picture from a plain fill, and cheap enough to repeat while waiting.
+int distinctColours(const QImage& image) {
+    QSet<QRgb> colours;
+    const QImage img = image.convertToFormat(QImage::Format_RGB32);
+    const int stepX = std::max(1, img.width() / 100), stepY = std::max(1, img.height() / 100);
+    for (int y = 0; y < img.height(); y += stepY)
+        for (int x = 0; x < img.width(); x += stepX)
+            colours.insert(img.pixel(x, y));
+    return static_cast<int>(colours.size());
+}
+
+QString failureOf(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const Failure& f) {
+        return f.description().isEmpty() ? QStringLiteral("(empty)") : f.description();
+    }
+    return {};
+}
+
+QWidget* fullScreenWindow(const QWidget* engine) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != engine && w->isVisible() && w->isFullScreen()) return w;
+    return nullptr;
+}
+
+} // namespace
+
+class TestMpvEngine : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { qputenv("ORVANE_PLAYER_AO", "null"); }
+
+    void openSignalsLoadingThenReadyThenPlaying() {
+        MpvEngine e;
+        Trace t(e);
+        QCOMPARE(e.playState(), int(MediaEngine::Closed));
+        e.open(media("clip.mpg"));
+        QCOMPARE(e.fileName(), media("clip.mpg"));
+        QCOMPARE(e.readyState(), int(MediaEngine::ReadyLoading));
+        QTRY_COMPARE_WITH_TIMEOUT(e.playState(), int(MediaEngine::Playing), kWait);
+        QCOMPARE(t.log, QStringList({"ready 1", "ready 4", "play 6>2"}));
+        QCOMPARE(e.readyState(), int(MediaEngine::ReadyComplete));
+        QCOMPARE(e.codecCount(), 0);
+    }
+
+    // A handler that runs the event loop re-enters the engine's event drain; signals must
+    // still come out once each and in order.
+    void reenteringHandlerKeepsSignalOrder() {
+        MpvEngine e;
+        Trace t(e);
+        connect(&e, &MediaEngine::readyStateChanged, this, [&](int state) {
+            if (state != MediaEngine::ReadyComplete) return;
+            QElapsedTimer guard;
+            guard.start();
+            while (!t.log.contains("end 0") && guard.elapsed() < kWait) {
+                yieldToEventLoop();
+                QThread::msleep(2);
+            }
+        });
+        e.open(media("clip.mpg"));
+        QTRY_VERIFY_WITH_TIMEOUT(t.log.contains("end 0"), kWait);
+        yieldToEventLoop();
+        QCOMPARE(t.log, QStringList({"ready 1", "ready 4", "play 6>2", "play 2>0", "end 0"}));
+    }
+
+    void commandWhileLoadingSetsTheStartState_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("state");
+        QTest::newRow("stop") << "stop" << 0;
+        QTest::newRow("pause") << "pause" << 1;
+        QTest::newRow("play") << "play" << 2;
+    }
+    void commandWhileLoadingSetsTheStartState() {
+        QFETCH(QString, command);
+        QFETCH(int, state);
+        MpvEngine e;
+        Trace t(e);
+        e.open(media("clip.mpg"));
+        if (command == "stop") e.stop();
+        if (command == "pause") e.pause();
+        if (command == "play") e.play();
+        QTRY_COMPARE_WITH_TIMEOUT(e.readyState(), int(MediaEngine::ReadyComplete), kWait);
+        yieldToEventLoop();
+        QCOMPARE(t.log,
+                 QStringList({"ready 1", "ready 4", QStringLiteral("play 6>%1").arg(state)}));
+        QCOMPARE(e.playState(), state);
+    }
+
+    void sizesItselfToPictureAndDisplaySize_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("normal");
+        QTest::addColumn<int>("displaySize");
+        QTest::addColumn<QSize>("picture");
+        QTest::newRow("default") << "clip.mpg" << QSize(320, 240) << 0 << QSize(320, 240);
+        QTest::newRow("half") << "clip.mpg" << QSize(320, 240) << 1 << QSize(160, 120);
+        QTest::newRow("double") << "clip.mpg" << QSize(320, 240) << 2 << QSize(640, 480);
+        QTest::newRow("wide half") << "wide.mpg" << QSize(640, 360) << 1 << QSize(320, 180);
+    }
+    void sizesItselfToPictureAndDisplaySize() {
+        QFETCH(QString, file);
+        QFETCH(QSize, normal);
+        QFETCH(int, displaySize);
+        QFETCH(QSize, picture);
+        MpvEngine e;
+        QCOMPARE(e.geometry().size(), designSize());
+        const int bars = e.height() - e.pictureRect().height();
+        QVERIFY(bars > 0);
+
+        e.open(media(file.toUtf8().constData()));
+        QTRY_COMPARE_WITH_TIMEOUT(e.readyState(), int(MediaEngine::ReadyComplete), kWait);
+        QCOMPARE(e.geometry().size(), normal + QSize(0, bars));
+        e.setDisplaySize(displaySize);
+        yieldToEventLoop();
+        QCOMPARE(e.displaySize(), displaySize);
+        QCOMPARE(e.pictureRect().size(), picture);
+        QCOMPARE(e.geometry().size(), picture + QSize(0, bars));
+
+        e.setDisplaySize(MediaEngine::SizeDefault);
+        yieldToEventLoop();
+        QCOMPARE(e.pictureRect().size(), normal);
+    }
+
+    void displaySizeOutOfRangeFails_data() {
+        QTest::addColumn<int>("size");
+        QTest::newRow("negative") << -1;
+        QTest::newRow("past full screen") << 4;
+    }
+    void displaySizeOutOfRangeFails() {
+        QFETCH(int, size);
+        MpvEngine e;
+        QVERIFY(!failureOf([&] { e.setDisplaySize(size); }).isEmpty());
+        QCOMPARE(e.displaySize(), 0);
+    }
+
+    void rendersThePicture() {
+        MpvEngine e;
+        e.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&e));
+        QCOMPARE(distinctColours(e.grab(e.pictureRect()).toImage()), 1); // black before media
+        e.open(media("clip.mpg"));
+        QTRY_COMPARE_WITH_TIMEOUT(e.playState(), int(MediaEngine::Playing), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(distinctColours(e.grab(e.pictureRect()).toImage()) > 16, kWait);
+    }
+
+    void endStopsBeforeEndOfStreamAndPlayRestarts() {
+        MpvEngine e;
+        Trace t(e);
+        e.open(media("clip.mpg"));
+        QTRY_VERIFY_WITH_TIMEOUT(t.log.contains("end 0"), kWait);
+        QCOMPARE(t.log, QStringList({"ready 1", "ready 4", "play 6>2", "play 2>0", "end 0"}));
+        QCOMPARE(e.playState(), int(MediaEngine::Stopped));
+        QCOMPARE(e.readyState(), int(MediaEngine::ReadyComplete));
+        QCOMPARE(e.fileName(), media("clip.mpg"));
+
+        t.log.clear();
+        e.play();
+        yieldToEventLoop();
+        QCOMPARE(e.playState(), int(MediaEngine::Playing));
+        QTRY_VERIFY_WITH_TIMEOUT(t.log.contains("end 0"), kWait);
+        QCOMPARE(t.log, QStringList({"play 0>2", "play 2>0", "end 0"}));
+    }
+
+    void commandsChangeState_data() {
+        QTest::addColumn<QStringList>("commands");
+        QTest::addColumn<QStringList>("changes");
+        QTest::addColumn<int>("finalState");
+        QTest::newRow("pause") << QStringList{"pause"} << QStringList{"play 2>1"} << 1;
+        QTest::newRow("pause, play")
+            << QStringList{"pause", "play"} << QStringList{"play 2>1", "play 1>2"} << 2;
+        QTest::newRow("stop") << QStringList{"stop"} << QStringList{"play 2>0"} << 0;
+        QTest::newRow("stop, play")
+            << QStringList{"stop", "play"} << QStringList{"play 2>0", "play 0>2"} << 2;
+        QTest::newRow("pause, stop")
+            << QStringList{"pause", "stop"} << QStringList{"play 2>1", "play 1>0"} << 0;
+        QTest::newRow("stop, pause")
+            << QStringList{"stop", "pause"} << QStringList{"play 2>0"} << 0;
+        QTest::newRow("play while playing") << QStringList{"play"} << QStringList{} << 2;
+    }
+    void commandsChangeState() {
+        QFETCH(QStringList, commands);
+        QFETCH(QStringList, changes);
+        QFETCH(int, finalState);
+        MpvEngine e;
+        e.open(media("clip.mpg"));
+        QTRY_COMPARE_WITH_TIMEOUT(e.playState(), int(MediaEngine::Playing), kWait);
+        Trace t(e);
+        for (const QString& c : commands) {
+            if (c == "play") e.play();
+            if (c == "pause") e.pause();
+            if (c == "stop") e.stop();
+            yieldToEventLoop();
+        }
+        QCOMPARE(t.log, changes);
+        QCOMPARE(e.playState(), finalState);
+        QCOMPARE(e.readyState(), int(MediaEngine::ReadyComplete));
+        QCOMPARE(e.fileName(), media("clip.mpg"));
+    }
+
+    void commandsWithoutMediaFail_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("play") << "play";
+        QTest::newRow("pause") << "pause";
+        QTest::newRow("stop") << "stop";
+    }
+    void commandsWithoutMediaFail() {
+        QFETCH(QString, command);
+        MpvEngine e;
+        const QString failure = failureOf([&] {
+            if (command == "play") e.play();
+            if (command == "pause") e.pause();
+            if (command == "stop") e.stop();
+        });
+        QCOMPARE(failure, QStringLiteral("No media is open."));
+        QCOMPARE(e.playState(), int(MediaEngine::Closed));
+    }
+
+    void openRejectsBadPathsAtOnce_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("mentions");
+        QTest::newRow("empty") << QString() << "name";
+        QTest::newRow("missing") << media("nothing-here.mpg") << "does not exist";
+        QTest::newRow("folder") << QStringLiteral(ORVANE_MEDIA_DIR) << "folder";
+    }
+    void openRejectsBadPathsAtOnce() {
+        QFETCH(QString, path);
+        QFETCH(QString, mentions);
+        MpvEngine e;
+        Trace t(e);
+        const QString failure = failureOf([&] { e.open(path); });
+        QVERIFY2(failure.contains(mentions), qPrintable(failure));
+        if (!path.isEmpty()) QVERIFY2(failure.contains(path), qPrintable(failure));
+        QCOMPARE(e.fileName(), QString());
+        QCOMPARE(e.readyState(), int(MediaEngine::ReadyNone));
+        QCOMPARE(t.log, QStringList());
+    }
+
+    void brokenFilesGiveErrorAndNothingPlays_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("random bytes") << "random.mpg";
+        QTest::newRow("empty") << "empty.mpg";
+    }
+    void brokenFilesGiveErrorAndNothingPlays() {
+        QFETCH(QString, file);
+        MpvEngine e;
+        Trace t(e);
+        e.open(media(file.toUtf8().constData()));
+        QTRY_VERIFY_WITH_TIMEOUT(t.log.contains("error"), kWait);
+        QCOMPARE(t.log, QStringList({"ready 1", "ready 0", "error"}));
+        QVERIFY(!e.errorCode().isEmpty());
+        QVERIFY2(e.errorDescription().contains(file), qPrintable(e.errorDescription()));
+        QCOMPARE(e.playState(), int(MediaEngine::Closed));
+        QCOMPARE(e.readyState(), int(MediaEngine::ReadyNone));
+        QCOMPARE(e.fileName(), QString());
+        QCOMPARE(e.codecCount(), 0);
+    }
+
+    void unknownFourccNamesTheMissingCodec() {
+        MpvEngine e;
+        Trace t(e);
+        e.open(media("unknown.avi"));
+        QTRY_VERIFY_WITH_TIMEOUT(t.log.contains("error"), kWait);
+        QCOMPARE(t.log, QStringList({"ready 1", "ready 0", "error"}));
+        QVERIFY(e.codecCount() > 0);
+        QVERIFY2(e.codecDescription(0).contains("XVQZ"), qPrintable(e.codecDescription(0)));
+        QVERIFY(e.codecUrl(0).startsWith("https://"));
+        QVERIFY(!e.errorCode().isEmpty());
+        QVERIFY(e.errorDescription().contains("unknown.avi"));
+        QVERIFY(!failureOf([&] { e.codecDescription(e.codecCount()); }).isEmpty());
+
+        e.open(media("clip.mpg")); // the next file starts with no missing codecs
+        QCOMPARE(e.codecCount(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(e.playState(), int(MediaEngine::Playing), kWait);
+    }
+
+    void formatsPlay_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("video");
+        QTest::newRow("mpeg-1") << "clip.mpg" << true;
+        QTest::newRow("avi") << "clip.avi" << true;
+        QTest::newRow("mp4") << "clip.mp4" << true;
+        QTest::newRow("mkv") << "clip.mkv" << true;
+        QTest::newRow("wav") << "clip.wav" << false;
+    }
+    void formatsPlay() {
+        QFETCH(QString, file);
+        QFETCH(bool, video);
+        MpvEngine e;
+        Trace t(e);
+        e.open(media(file.toUtf8().constData()));
+        QTRY_COMPARE_WITH_TIMEOUT(e.playState(), int(MediaEngine::Playing), kWait);
+        QCOMPARE(t.log, QStringList({"ready 1", "ready 4", "play 6>2"}));
+        if (video) {
+            QCOMPARE(e.pictureRect().size(), QSize(320, 240));
+        } else {
+            QCOMPARE(e.width(), designSize().width());
+            QVERIFY(e.height() < designSize().height());
+        }
+    }
+
+    void emptyFileNameUnloads() {
+        MpvEngine e;
+        e.open(media("clip.mpg"));
+        QTRY_COMPARE_WITH_TIMEOUT(e.playState(), int(MediaEngine::Playing), kWait);
+        Trace t(e);
+        e.setFileName(QString());
+        yieldToEventLoop();
+        QCOMPARE(t.log, QStringList({"play 2>6", "ready 0"}));
+        QCOMPARE(e.playState(), int(MediaEngine::Closed));
+        QCOMPARE(e.readyState(), int(MediaEngine::ReadyNone));
+        QCOMPARE(e.fileName(), QString());
+        QCOMPARE(e.geometry().size(), designSize());
+        QCOMPARE(failureOf([&] { e.play(); }), QStringLiteral("No media is open."));
+    }
+
+    void urlHookServesPathsOutsideTheFileSystem() {
+        const auto saved = MpvEngine::urlForPath;
+        MpvEngine::urlForPath = [](const QString& p) {
+            return p == QLatin1String("/disc.bin/MPEGAV/AVSEQ01.DAT") ? media("clip.mpg") : p;
+        };
+        MpvEngine e;
+        e.open("/disc.bin/MPEGAV/AVSEQ01.DAT");
+        QTRY_COMPARE_WITH_TIMEOUT(e.playState(), int(MediaEngine::Playing), kWait);
+        QCOMPARE(e.fileName(), QStringLiteral("/disc.bin/MPEGAV/AVSEQ01.DAT"));
+        QVERIFY(!failureOf([&] { e.open("/disc.bin/none"); }).isEmpty()); // still checked
+        MpvEngine::urlForPath = saved;
+    }
+
+    void fullScreenIsAWindowOfItsOwn_data() {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("entered by setter, left by Esc") << true;
+        QTest::newRow("entered and left by double click") << false;
+    }
+    void fullScreenIsAWindowOfItsOwn() {
+        QFETCH(bool, byEscape);
+        MpvEngine e;
+        e.show();
+        e.open(media("clip.mpg"));
+        QTRY_COMPARE_WITH_TIMEOUT(e.playState(), int(MediaEngine::Playing), kWait);
+        const QSize normal = e.size();
+        if (byEscape)
+            e.setDisplaySize(MediaEngine::SizeFullScreen);
+        else
+            QTest::mouseDClick(e.childAt(e.pictureRect().center()), Qt::LeftButton);
+        yieldToEventLoop();
+        QCOMPARE(e.displaySize(), int(MediaEngine::SizeFullScreen));
+        QWidget* full = fullScreenWindow(&e);
+        QVERIFY(full);
+        QCOMPARE(e.size(), normal);
+        QTRY_VERIFY_WITH_TIMEOUT(distinctColours(full->grab().toImage()) > 16, kWait);
+
+        if (byEscape)
+            QTest::keyClick(full, Qt::Key_Escape);
+        else
+            QTest::mouseDClick(full, Qt::LeftButton);
+        yieldToEventLoop();
+        QCOMPARE(e.displaySize(), int(MediaEngine::SizeDefault));
+        QVERIFY(!fullScreenWindow(&e));
+    }
+
+    void keyboardOnThePicture_data() {
+        QTest::addColumn<bool>("keyboard");
+        QTest::addColumn<int>("afterSpace");
+        QTest::newRow("on") << true << 1;
+        QTest::newRow("off") << false << 2;
+    }
+    void keyboardOnThePicture() {
+        QFETCH(bool, keyboard);
+        QFETCH(int, afterSpace);
+        MpvEngine e;
+        e.setBoolOption(MediaEngine::OptKeyboard, keyboard);
+        e.show();
+        e.open(media("clip.mpg"));
+        QTRY_COMPARE_WITH_TIMEOUT(e.playState(), int(MediaEngine::Playing), kWait);
+        QWidget* picture = e.childAt(e.pictureRect().center());
+        QVERIFY(picture);
+        QTest::keyClick(picture, Qt::Key_Space);
+        yieldToEventLoop();
+        QCOMPARE(e.playState(), afterSpace);
+        QTest::keyClick(picture, Qt::Key_Space);
+        yieldToEventLoop();
+        QCOMPARE(e.playState(), 2);
+    }
+
+    void withoutAutoSizeKeepsTheSizeItIsGiven() {
+        MpvEngine e;
+        const int bars = e.height() - e.pictureRect().height();
+        e.setBoolOption(MediaEngine::OptAutoSize, false);
+        e.resize(500, 400);
+        e.open(media("clip.mpg"));
+        QTRY_COMPARE_WITH_TIMEOUT(e.readyState(), int(MediaEngine::ReadyComplete), kWait);
+        e.setDisplaySize(MediaEngine::SizeDouble);
+        yieldToEventLoop();
+        QCOMPARE(e.size(), QSize(500, 400));
+        QCOMPARE(e.pictureRect().size(), QSize(500, 400 - bars));
+    }
+
+    void hidingBarsShrinksHeightNotPicture_data() {
+        QTest::addColumn<int>("option");
+        QTest::newRow("control bar") << int(MediaEngine::OptControlBar);
+        QTest::newRow("status line") << int(MediaEngine::OptStatusLine);
+    }
+    void hidingBarsShrinksHeightNotPicture() {
+        QFETCH(int, option);
+        MpvEngine e;
+        e.setBoolOption(option, false); // without media the design size holds
+        QCOMPARE(e.size(), designSize());
+        e.setBoolOption(option, true);
+        e.open(media("clip.mpg"));
+        QTRY_COMPARE_WITH_TIMEOUT(e.readyState(), int(MediaEngine::ReadyComplete), kWait);
+        const QSize shown = e.size();
+        e.setBoolOption(option, false);
+        yieldToEventLoop();
+        QVERIFY(!e.boolOption(option));
+        QCOMPARE(e.pictureRect().size(), QSize(320, 240));
+        QCOMPARE(e.width(), shown.width());
+        QVERIFY(e.height() < shown.height());
+        e.setBoolOption(option, true);
+        QCOMPARE(e.size(), shown);
+    }
+
+    void videoBorderSurroundsPicture() {
+        MpvEngine e;
+        e.open(media("clip.mpg"));
+        QTRY_COMPARE_WITH_TIMEOUT(e.readyState(), int(MediaEngine::ReadyComplete), kWait);
+        const QSize plain = e.size();
+        e.setLongOption(MediaEngine::OptVideoBorder, 6);
+        QCOMPARE(e.size(), plain + QSize(12, 12));
+        QCOMPARE(e.pictureRect(), QRect(6, 6, 320, 240));
+    }
+
+    void otherOptionsAreStored() {
+        MpvEngine e;
+        QVERIFY(e.boolOption(MediaEngine::OptAutoStart));
+        e.setBoolOption(MediaEngine::OptAutoStart, false);
+        e.setBoolOption(4242, true);
+        QVERIFY(!e.boolOption(MediaEngine::OptAutoStart));
+        QVERIFY(e.boolOption(4242));
+        QVERIFY(!e.boolOption(4243));
+    }
+
+    void pointerMovesAreSentOnlyWhenAsked_data() {
+        QTest::addColumn<bool>("send");
+        QTest::newRow("on") << true;
+        QTest::newRow("off") << false;
+    }
+    void pointerMovesAreSentOnlyWhenAsked() {
+        QFETCH(bool, send);
+        MpvEngine e;
+        e.setBoolOption(MediaEngine::OptSendMouseMove, send);
+        e.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&e));
+        QSignalSpy moved(&e, &MediaEngine::mouseMoved);
+        QWidget* picture = e.childAt(e.pictureRect().center());
+        QVERIFY(picture);
+        QTest::mouseMove(e.windowHandle(), picture->mapTo(&e, QPoint(30, 40)));
+        yieldToEventLoop();
+        QCOMPARE(moved.isEmpty(), !send);
+        if (send) QCOMPARE(moved.last().mid(2), QVariantList({30, 40}));
+    }
+
+    void warnsOnceWhenNoAudioDeviceOpens() {
+        qputenv("ORVANE_PLAYER_AO", "no-such-output");
+        MpvEngine e;
+        qputenv("ORVANE_PLAYER_AO", "null");
+        Trace t(e);
+        e.open(media("clip.mpg"));
+        QTRY_VERIFY_WITH_TIMEOUT(t.log.contains("end 0"), kWait); // plays through, silently
+        QCOMPARE(t.log.count(QStringLiteral("warning %1").arg(MpvEngine::WarningNoAudioDevice)), 1);
+        QVERIFY(!t.warningText.isEmpty());
+        QVERIFY(!t.log.contains("error"));
+    }
+
+    void contextMenuChangesDisplaySize() {
+        MpvEngine e;
+        e.show();
+        e.open(media("clip.mpg"));
+        QTRY_COMPARE_WITH_TIMEOUT(e.readyState(), int(MediaEngine::ReadyComplete), kWait);
+        e.showDialog(MediaEngine::DialogContextMenu);
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QAction* half = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text().remove('&') == QLatin1String("Half Size")) half = a;
+        QVERIFY(half);
+        half->trigger();
+        menu->close();
+        yieldToEventLoop();
+        QCOMPARE(e.displaySize(), int(MediaEngine::SizeHalf));
+        QCOMPARE(e.pictureRect().size(), QSize(160, 120));
+        QVERIFY(!failureOf([&] { e.showDialog(7); }).isEmpty());
+    }
+
+    void helpNamesLibraryVersions() {
+        MpvEngine e;
+        QString title, text;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                title = box->windowTitle();
+                text = box->text() + '\n' + box->informativeText();
+                box->accept();
+            }
+        });
+        poll.start(20);
+        e.showDialog(MediaEngine::DialogHelp);
+        QCOMPARE(title, QStringLiteral("Media Player Help"));
+        QVERIFY2(text.contains(QString::fromUtf8(av_version_info())), qPrintable(text));
+        QVERIFY2(text.contains("mpv"), qPrintable(text));
+    }
+};
+
+QTEST_MAIN(TestMpvEngine)
+#include "tst_mpv_engine.moc"
