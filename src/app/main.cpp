@@ -1,3 +1,4 @@
+#include "platform/mpv/DiscStream.h"
 #include "platform/mpv/MpvEngine.h"
 #include "shell/Form1.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
     // The whole argument text is one media path: a path with spaces needs no quotes.
     const QString commandLine = QApplication::arguments().mid(1).join(QLatin1Char(' '));
 
+    MpvEngine::urlForPath = discstream::urlFor;
     auto* form = new Form1(new MpvEngine(), commandLine);
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->show();

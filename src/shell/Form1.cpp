@@ -9,6 +9,7 @@
 #include "platform/Paths.h"
 #include "platform/Steps.h"
 #include "platform/Twips.h"
+#include "platform/disc/DiscPaths.h"
 #include "platform/disc/FileList.h"
 #include "playback/frmCodecList.h"
 #include "settings/frmOptions.h"
@@ -42,6 +43,13 @@ Form1::Form1(MediaEngine* engine, const QString& commandLine, Drives::Sources dr
       opener_(context_), machine_(context_), errors_(context_),
       geometry_(context_, *this, *client_), recent_(context_), probe_(context_, drives_, mci_),
       interaction_(context_), scanner_(context_, probe_, interaction_) {
+    // Paths on a disc are looked up on the disc, not in the file system.
+    fileLookup::setResolver([](const QString& path, bool& isFile) {
+        const auto disc = DiscPaths::splitDiscPath(path);
+        if (!disc || disc->inside.isEmpty()) return false;
+        isFile = DiscPaths::isFile(path);
+        return true;
+    });
     buildControls();
     wireEvents();
     wireMenus();

@@ -19,6 +19,7 @@ constexpr int kCdMark = 1;
 void DriveProbe::FillDriveList() {
     Steps steps;
     const QList<Drive> drives = steps.value([&] { return drives_.list(); }, QList<Drive>());
+    DiscPaths::setDiscRoots(drives_.discRoots());
     c_.values.LastFolder.clear();
     QComboBox* list = c_.options.cbDrives();
     int selected = list->currentIndex();

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+struct mpv_handle;
+
+// Files on a disc (an optical drive or a disc image) reach mpv through a stream of our own,
+// since their Form 2 sectors cannot be read through a mounted file system.
+namespace discstream {
+
+// Registers the "orvanedisc://" protocol on an mpv handle, before any file is loaded.
+void registerOn(mpv_handle* mpv);
+
+// The address mpv loads for `path`: the protocol for a path below a disc root, the path
+// itself otherwise.
+QString urlFor(const QString& path);
+
+} // namespace discstream
