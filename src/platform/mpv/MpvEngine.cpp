@@ -1,5 +1,7 @@
 #include "MpvEngine.h"
 
+#include "DiscStream.h"
+
 #include "ControlBar.h"
 #include "EngineOptions.h"
 #include "VideoView.h"
@@ -154,6 +156,7 @@ MpvEngine::MpvEngine(QWidget* parent) : MediaEngine(parent) {
         mpv_ = nullptr;
         throw Failure(QStringLiteral("The media engine (libmpv) could not be started."));
     }
+    discstream::registerOn(mpv_);
     for (const char* name :
          {"eof-reached", "dwidth", "dheight", "time-pos", "duration", "current-ao"})
         mpv_observe_property(mpv_, 0, name, MPV_FORMAT_NODE);

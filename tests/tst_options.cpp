@@ -1,0 +1,130 @@
+#include "PlayerFixture.h"
+#include "settings/frmOptions.h"
+#include "settings/modRegistry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+QString stored(const QString& name) {
+    return modRegistry::ReadRegString(modRegistry::HKEY_CURRENT_USER, modRegistry::PreferencesKey, name);
+}
+
+void writeHive(const QString& path, const QByteArray& text) {
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(text);
+}
+
+} // namespace
+
+class TestOptions : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void designDefaultsWithoutStoredValues() {
+        PlayerFixture f;
+        f.form->firstActivation();
+        QCOMPARE(f.form->options().chks(0), 1);
+        QCOMPARE(f.form->options().chks(1), 1);
+        QCOMPARE(f.form->options().chks(2), 0);
+    }
+
+    void storedValuesLoadAtStart_data() {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<int>("loop");
+        QTest::newRow("1") << QByteArray("1") << 1;
+        QTest::newRow("0") << QByteArray("0") << 0;
+        QTest::newRow("a word reads as 0") << QByteArray("yes") << 0;
+        QTest::newRow("1.4 rounds to 1") << QByteArray("1.4") << 1;
+        QTest::newRow("2 keeps the design") << QByteArray("2") << 0;
+        QTest::newRow("empty keeps the design") << QByteArray("") << 0;
+    }
+    void storedValuesLoadAtStart() {
+        QFETCH(QByteArray, value);
+        QFETCH(int, loop);
+        PlayerFixture f;
+        writeHive(f.dir.filePath(QStringLiteral("user.reg")),
+                  "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Orvane Player\\Preferences]\n"
+                  "\"LoopPlay\"=\"" + value + "\"\n\"AutoPlay\"=\"0\"\n\"ShowAboutWindow\"=\"1\"\n");
+        f.form->firstActivation();
+        QCOMPARE(f.form->options().chks(2), loop);
+        QCOMPARE(f.form->options().chks(0), 0);
+        QCOMPARE(f.form->options().chks(1), 1);
+    }
+
+    void cancelTakesEffectButStoresNothing() {
+        PlayerFixture f;
+        modRegistry::EnsureRegKey(modRegistry::HKEY_CURRENT_USER, modRegistry::PreferencesKey);
+        f.form->firstActivation();
+        frmOptions& o = f.form->options();
+        whenModal([&](QWidget*) {
+            o.chksBox(2)->setChecked(true);
+            o.chksBox(1)->setChecked(false);
+            QTest::keyClick(&o, Qt::Key_Escape);
+        });
+        f.form->menu.mnuOptions->trigger();
+        QVERIFY(!o.isVisible());
+        QCOMPARE(o.chks(2), 1); // in force for the rest of the run
+        QCOMPARE(o.chks(1), 0);
+        QVERIFY(stored(QStringLiteral("LoopPlay")).isEmpty());
+        QVERIFY(stored(QStringLiteral("ContinousPlay")).isEmpty());
+    }
+
+    void okStoresAllFourValuesAndChoosesTheDrive() {
+        QTemporaryDir disks;
+        QDir().mkpath(disks.filePath(QStringLiteral("a")));
+        QDir().mkpath(disks.filePath(QStringLiteral("b")));
+        PlayerFixture f(QString(), {QStringLiteral("/dev/sdz1 %1 ext4 rw 0 0").arg(disks.filePath(QStringLiteral("a"))),
+                                    QStringLiteral("/dev/sdz2 %1 ext4 rw 0 0").arg(disks.filePath(QStringLiteral("b")))});
+        modRegistry::EnsureRegKey(modRegistry::HKEY_CURRENT_USER, modRegistry::PreferencesKey);
+        f.form->firstActivation();
+        frmOptions& o = f.form->options();
+        QCOMPARE(o.cbDrives()->count(), 2);
+        QCOMPARE(f.form->values.DriveIndex, qint16(-1)); // no CD-ROM drive, nothing stored
+        whenModal([&](QWidget*) {
+            o.chksBox(0)->setChecked(false);
+            o.chksBox(2)->setChecked(true);
+            o.cbDrives()->setCurrentIndex(1);
+            QTest::keyClick(&o, Qt::Key_Return);
+        });
+        f.form->menu.mnuOptions->trigger();
+        QVERIFY(!o.isVisible());
+        QCOMPARE(stored(QStringLiteral("UseDrive")), disks.filePath(QStringLiteral("b")));
+        QCOMPARE(stored(QStringLiteral("AutoPlay")), QStringLiteral("0"));
+        QCOMPARE(stored(QStringLiteral("ContinousPlay")), QStringLiteral("1"));
+        QCOMPARE(stored(QStringLiteral("LoopPlay")), QStringLiteral("1"));
+        QCOMPARE(f.form->values.DriveIndex, qint16(1));
+    }
+
+    void noDriveStoresAnEmptyDrive() {
+        PlayerFixture f;
+        modRegistry::EnsureRegKey(modRegistry::HKEY_CURRENT_USER, modRegistry::PreferencesKey);
+        f.form->firstActivation();
+        f.form->options().Update_Values();
+        QCOMPARE(stored(QStringLiteral("AutoPlay")), QStringLiteral("1"));
+        QVERIFY(stored(QStringLiteral("UseDrive")).isEmpty());
+        QCOMPARE(f.form->values.DriveIndex, qint16(-1));
+    }
+
+    void garbageHiveStartsWithDefaultsAndIsKept() {
+        PlayerFixture f;
+        const QByteArray garbage("\x01\x02 this is not a hive [[[ \"LoopPlay\"=\"1\"\n", 42);
+        writeHive(f.dir.filePath(QStringLiteral("user.reg")), garbage);
+        f.form->firstActivation();
+        QVERIFY(f.messages.isEmpty());
+        QCOMPARE(f.form->options().chks(2), 0);
+        QCOMPARE(f.form->options().chks(0), 1);
+        QStringList kept = QDir(f.dir.path()).entryList({QStringLiteral("user.reg.*")}, QDir::Files);
+        kept.removeAll(QStringLiteral("user.reg.lock"));
+        QCOMPARE(kept.size(), 1);
+        QFile keptFile(f.dir.filePath(kept.first()));
+        QVERIFY(keptFile.open(QIODevice::ReadOnly));
+        QCOMPARE(keptFile.readAll(), garbage);
+    }
+};
+
+QTEST_MAIN(TestOptions)
+#include "tst_options.moc"
