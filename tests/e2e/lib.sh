@@ -6,6 +6,20 @@ export QT_QPA_PLATFORM=xcb
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# A fresh preferences folder for this run: no About window at start, no auto-play, unless
+# the arguments say otherwise (NAME=VALUE pairs, stored as strings).
+E2E_CONFIG=$(mktemp -d)
+export XDG_CONFIG_HOME="$E2E_CONFIG"
+use_prefs() {
+  mkdir -p "$E2E_CONFIG/orvane-player"
+  {
+    printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Orvane Player\\Preferences]\n'
+    printf '"%s"="%s"\n' ShowAboutWindow 1 AutoPlay 0
+    for pair in "$@"; do printf '"%s"="%s"\n' "${pair%%=*}" "${pair#*=}"; done
+  } >"$E2E_CONFIG/orvane-player/user.reg"
+}
+use_prefs
+
 # start_player ARG... : starts the player in the background; sets PLAYER_PID and WID.
 start_player() {
   "$ORVANE_BINARY" "$@" &

@@ -3,7 +3,7 @@
 # the window, Ctrl+X ends the program cleanly.
 source "$(dirname "$0")/lib.sh"
 work=$(mktemp -d)
-trap 'kill "$PLAYER_PID" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill "$PLAYER_PID" 2>/dev/null || true; rm -rf "$work" "$E2E_CONFIG"' EXIT
 mkdir -p "$work/Some Folder"
 cp "$ORVANE_MEDIA_DIR/wide.mpg" "$work/Some Folder/Clip.mpg"
 clip="$work/Some Folder/Clip.mpg"
