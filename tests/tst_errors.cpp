@@ -1,0 +1,93 @@
+#include "PlayerFixture.h"
+#include "playback/frmCodecList.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+class TestErrors : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void errorLeavesFullScreenAndPausesBeforeTheMessage() {
+        PlayerFixture f;
+        f.engine->state = MediaEngine::Playing;
+        f.engine->display = MediaEngine::SizeFullScreen;
+        QStringList callsAtMessage;
+        msgbox::setHandler([&](QWidget*, const msgbox::Request& r) {
+            f.messages << r.text;
+            callsAtMessage = f.engine->calls;
+            return msgbox::Answer::Ok;
+        });
+        f.form->menu.mnuClose->setEnabled(true);
+        f.form->Timer1.stop();
+        f.engine->raiseError();
+        QVERIFY(callsAtMessage.contains(QStringLiteral("size:0")));
+        QVERIFY(callsAtMessage.contains(QStringLiteral("pause")));
+        QCOMPARE(f.messages, QStringList{QStringLiteral("Error : E1\r\nBroken media.")});
+        const MainMenu& m = f.form->menu;
+        QVERIFY(m.mnuOpen->isEnabled() && m.mnuPlayVCD->isEnabled() && !m.mnuClose->isEnabled());
+        QVERIFY(f.form->Timer1.isActive());
+    }
+
+    void suppressedErrorChangesNothingElse() {
+        PlayerFixture f;
+        f.form->state.SuppressError = true;
+        f.form->menu.mnuClose->setEnabled(true);
+        f.form->Timer1.stop();
+        f.engine->raiseError();
+        QVERIFY(!f.form->state.SuppressError);
+        QVERIFY(f.messages.isEmpty());
+        QVERIFY(f.form->menu.mnuClose->isEnabled());
+        QVERIFY(!f.form->Timer1.isActive());
+        f.engine->raiseError(); // the next one is shown
+        QCOMPARE(f.messages.size(), 1);
+    }
+
+    void warningIsShownWhateverSuppressErrorSays() {
+        PlayerFixture f;
+        f.form->state.SuppressError = true;
+        f.engine->state = MediaEngine::Playing;
+        Q_EMIT f.engine->warning(1, 0, QStringLiteral("No sound device."));
+        QCOMPARE(f.messages, QStringList{QStringLiteral("Warning : No sound device.")});
+        QVERIFY(f.form->state.SuppressError);
+        QVERIFY(f.engine->calls.contains(QStringLiteral("pause")));
+        QVERIFY(f.form->menu.mnuOpen->isEnabled() && f.form->menu.mnuPlayVCD->isEnabled());
+    }
+
+    void missingCodecsAreListed() {
+        PlayerFixture f;
+        f.engine->codecs << QStringLiteral("HEVC (H.265) video decoder|https://a.example/hevc")
+                         << QStringLiteral("Opus audio decoder|https://a.example/opus");
+        QString shown, title;
+        bool closedByEsc = false;
+        whenModal([&](QWidget* w) {
+            auto* dialog = qobject_cast<frmCodecList*>(w);
+            QVERIFY(dialog);
+            title = dialog->windowTitle();
+            shown = dialog->list();
+            QVERIFY(dialog->txtList()->isReadOnly());
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            closedByEsc = true;
+        });
+        f.engine->raiseError();
+        QVERIFY(closedByEsc);
+        QCOMPARE(title, QStringLiteral("Orvane Player : Download Codec"));
+        QCOMPARE(shown, QStringLiteral("To play this file your system needs the following codecs to be installed : \r\n"
+                                       "HEVC (H.265) video decoder :: Download URL = https://a.example/hevc\r\n\r\n"
+                                       "Opus audio decoder :: Download URL = https://a.example/opus\r\n\r\n"));
+        QVERIFY(f.messages.isEmpty());
+        QVERIFY(!f.form->errors().codecDialog()); // released when closed
+        QVERIFY(f.form->Timer1.isActive());
+    }
+
+    void aCodecEntryThatCannotBeReadShowsTheErrorInstead() {
+        PlayerFixture f;
+        f.engine->codecs << QStringLiteral("A|https://a") << QStringLiteral("B|https://b");
+        f.engine->failing << QStringLiteral("codecUrl:1");
+        f.engine->raiseError();
+        QCOMPARE(f.messages, QStringList{QStringLiteral("Error : E1\r\nBroken media.")});
+    }
+};
+
+QTEST_MAIN(TestErrors)
+#include "tst_errors.moc"
