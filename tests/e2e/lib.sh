@@ -75,3 +75,25 @@ expect_exit() {
   done
   wait "$PLAYER_PID" || fail "player exited with code $?"
 }
+
+# wait_window NAME : waits up to 10 s for a window titled NAME; prints its id.
+wait_window() {
+  local w=""
+  for _ in $(seq 1 100); do
+    w=$(xdotool search --name "^$1\$" 2>/dev/null | head -n1 || true)
+    [ -n "$w" ] && { echo "$w"; return 0; }
+    sleep 0.1
+  done
+  fail "no window titled '$1'"
+}
+
+# open_with_dialog PATH : opens a file through File > Open File, typing its path.
+open_with_dialog() {
+  press ctrl+o
+  local d
+  d=$(wait_window 'Select a media file ...')
+  sleep 0.5
+  xdotool windowfocus --sync "$d" 2>/dev/null || true
+  xdotool type --delay 5 "$1"
+  xdotool key Return
+}
