@@ -11,6 +11,10 @@ frmCodecList::frmCodecList(QWidget* owner)
     setWindowTitle(QStringLiteral("Orvane Player : Download Codec"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twips::size(6255, 3735));
+    // The layout was drawn for an 8 pt dialog font; larger system fonts would clip the label.
+    QFont small = font();
+    small.setPointSizeF(8);
+    setFont(small);
 
     Label1_ = new QLabel(
         QStringLiteral("Following is the list of CODECs (Media Driver Files), you need to download "
@@ -18,12 +22,18 @@ frmCodecList::frmCodecList(QWidget* owner)
                        "of media."),
         this);
     Label1_->setWordWrap(true);
+    Label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1_->setGeometry(twips::rect(187, 60, 5880, 390));
+    // In a larger system font the label needs more lines: it grows and the list moves down.
+    Label1_->setFixedHeight(std::max(Label1_->height(), Label1_->heightForWidth(Label1_->width())));
 
     txtList_ = new QPlainTextEdit(this);
     txtList_->setReadOnly(true);
     txtList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtList_->setGeometry(twips::rect(82, 555, 6090, 2655));
+    QRect list = twips::rect(82, 555, 6090, 2655);
+    const int below = Label1_->geometry().bottom() + 4;
+    if (below > list.top()) list.setTop(below);
+    txtList_->setGeometry(list);
 
     cmdCancel_ = new QPushButton(QStringLiteral("&Close"), this);
     cmdCancel_->setGeometry(twips::rect(2542, 3285, 1171, 345));
