@@ -12,10 +12,10 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QTimer>
-#include <functional>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 // Acts on the next modal dialog once it shows (the test itself waits in its event loop).
@@ -78,7 +78,8 @@ struct PlayerFixture {
         const QString folder = paths::join(dir.path(), QStringLiteral("MPEGAV"));
         QDir().mkpath(folder);
         for (int i = 1; i <= count; ++i) {
-            QFile f(paths::join(folder, QStringLiteral("AVSEQ%1.DAT").arg(i, 2, 10, QLatin1Char('0'))));
+            QFile f(
+                paths::join(folder, QStringLiteral("AVSEQ%1.DAT").arg(i, 2, 10, QLatin1Char('0'))));
             f.open(QIODevice::WriteOnly);
             f.resize(bytes);
         }

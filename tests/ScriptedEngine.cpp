@@ -1,6 +1,8 @@
 #include "ScriptedEngine.h"
 
-ScriptedEngine::ScriptedEngine(QWidget* parent) : MediaEngine(parent) { resize(285, 254); }
+ScriptedEngine::ScriptedEngine(QWidget* parent) : MediaEngine(parent) {
+    resize(285, 254);
+}
 
 void ScriptedEngine::check(const char* member) const {
     if (failing.contains(QLatin1String(member))) throw Failure(failure);
@@ -20,8 +22,8 @@ void ScriptedEngine::raiseReady(int readyState) {
 void ScriptedEngine::autoState(int newState) {
     if (!autoEvents) return;
     if (queued)
-        QMetaObject::invokeMethod(this, [this, newState] { raisePlayState(newState); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, newState] { raisePlayState(newState); }, Qt::QueuedConnection);
     else
         raisePlayState(newState);
 }
@@ -29,8 +31,8 @@ void ScriptedEngine::autoState(int newState) {
 void ScriptedEngine::autoReady(int readyState) {
     if (!autoEvents) return;
     if (queued)
-        QMetaObject::invokeMethod(this, [this, readyState] { raiseReady(readyState); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, readyState] { raiseReady(readyState); }, Qt::QueuedConnection);
     else
         raiseReady(readyState);
 }
@@ -131,8 +133,12 @@ QString ScriptedEngine::codecUrl(int index) const {
     return codecs.value(index).section(QLatin1Char('|'), 1);
 }
 
-QString ScriptedEngine::errorCode() const { return code; }
-QString ScriptedEngine::errorDescription() const { return description; }
+QString ScriptedEngine::errorCode() const {
+    return code;
+}
+QString ScriptedEngine::errorDescription() const {
+    return description;
+}
 
 bool ScriptedEngine::boolOption(int id) const {
     check("boolOption");

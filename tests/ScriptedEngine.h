@@ -14,19 +14,19 @@ class ScriptedEngine : public MediaEngine {
 public:
     explicit ScriptedEngine(QWidget* parent = nullptr);
 
-    QStringList calls;               // "open:/a.mpg", "stop", "play", "pause", "size:2", ...
-    QSet<QString> failing;           // member names that throw: "open", "stop", "playState", ...
+    QStringList calls;     // "open:/a.mpg", "stop", "play", "pause", "size:2", ...
+    QSet<QString> failing; // member names that throw: "open", "stop", "playState", ...
     QString failure = QStringLiteral("The engine refused.");
     int state = Closed;
     int ready = ReadyNone;
     int display = SizeDefault;
     QString file;
-    QSize picture{320, 240};         // the picture's size at default display size
-    QStringList codecs;              // missing codecs: "description|url"
+    QSize picture{320, 240}; // the picture's size at default display size
+    QStringList codecs;      // missing codecs: "description|url"
     QString code = QStringLiteral("E1"), description = QStringLiteral("Broken media.");
     QMap<int, bool> options;
-    bool autoEvents = false;         // open/stop/play/pause raise their state events
-    bool queued = false;             // ... through the event loop, as a real engine does
+    bool autoEvents = false; // open/stop/play/pause raise their state events
+    bool queued = false;     // ... through the event loop, as a real engine does
 
     // The playback commands among the calls: play, pause, stop, open:..., fileName:...
     QStringList commands() const;

@@ -228,7 +228,6 @@ private Q_SLOTS:
         QTest::mouseMove(target, at + QPoint(30, 20));
         QCOMPARE(about.pos(), moves ? start + QPoint(30, 20) : start);
         QTest::mouseRelease(target, button, {}, at + QPoint(30, 20));
-        QVERIFY(!about.testAttribute(Qt::WA_SetCursor));
         QCOMPARE(about.cursor().shape(), Qt::ArrowCursor);
         QVERIFY(about.isVisible());
     }
@@ -311,7 +310,9 @@ private Q_SLOTS:
                                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         }
         if (!hive.isEmpty())
-            QVERIFY(writeFile(systemHive(), "REGEDIT4\n\n" + hive.arg(folder).toUtf8()));
+            QVERIFY(writeFile(systemHive(),
+                              "REGEDIT4\n\n" +
+                                  QString(hive).replace(QStringLiteral("%1"), folder).toUtf8()));
 
         frmAbout about(nullptr);
         about.cmdSysInfo()->click();

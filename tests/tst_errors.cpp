@@ -72,9 +72,12 @@ private Q_SLOTS:
         f.engine->raiseError();
         QVERIFY(closedByEsc);
         QCOMPARE(title, QStringLiteral("Orvane Player : Download Codec"));
-        QCOMPARE(shown, QStringLiteral("To play this file your system needs the following codecs to be installed : \r\n"
-                                       "HEVC (H.265) video decoder :: Download URL = https://a.example/hevc\r\n\r\n"
-                                       "Opus audio decoder :: Download URL = https://a.example/opus\r\n\r\n"));
+        QCOMPARE(
+            shown,
+            QStringLiteral(
+                "To play this file your system needs the following codecs to be installed : \r\n"
+                "HEVC (H.265) video decoder :: Download URL = https://a.example/hevc\r\n\r\n"
+                "Opus audio decoder :: Download URL = https://a.example/opus\r\n\r\n"));
         QVERIFY(f.messages.isEmpty());
         QVERIFY(!f.form->errors().codecDialog()); // released when closed
         QVERIFY(f.form->Timer1.isActive());

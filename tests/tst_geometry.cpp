@@ -27,7 +27,8 @@ private Q_SLOTS:
         f.form->RunSizeCommand(Cmd(command));
         const MainMenu& m = f.form->menu;
         const QList<QAction*> items{m.mnu100, m.mnu50, m.mnu200, m.mnuFullScreen};
-        for (int i = 0; i < items.size(); ++i) QCOMPARE(items[i]->isChecked(), i == command);
+        for (int i = 0; i < items.size(); ++i)
+            QCOMPARE(items[i]->isChecked(), i == command);
         QCOMPARE(f.engine->display, display);
         QCOMPARE(f.form->state.SizeMode, mode);
     }
@@ -47,8 +48,7 @@ private Q_SLOTS:
         // 120 twips right of the engine and 670 below it, less the frame's allowance.
         QCOMPARE(f.form->client().width(), e.right() + 1 + twips::toPixels(120 - 75));
         QCOMPARE(f.form->client().height(), e.bottom() + 1 + twips::toPixels(670 - 640));
-        QCOMPARE(f.form->geometry().outerWidth(),
-                 float(twips::fromPixels(e.right() + 1) + 120));
+        QCOMPARE(f.form->geometry().outerWidth(), float(twips::fromPixels(e.right() + 1) + 120));
     }
 
     void doubleSizeMakesTheWindowLarger() {
@@ -94,7 +94,8 @@ private Q_SLOTS:
         f.engine->display = display;
         f.form->geometry().onResize();
         const double outer = f.form->geometry().outerWidth();
-        const int expected = centred ? twips::toPixels(outer / 2 - 4305 / 2.0 - 40) : twips::toPixels(15);
+        const int expected =
+            centred ? twips::toPixels(outer / 2 - 4305 / 2.0 - 40) : twips::toPixels(15);
         QCOMPARE(f.strip().x(), expected);
     }
 

@@ -10,7 +10,8 @@
 namespace {
 
 QString stored(const QString& name) {
-    return modRegistry::ReadRegString(modRegistry::HKEY_CURRENT_USER, modRegistry::PreferencesKey, name);
+    return modRegistry::ReadRegString(modRegistry::HKEY_CURRENT_USER, modRegistry::PreferencesKey,
+                                      name);
 }
 
 void writeHive(const QString& path, const QByteArray& text) {
@@ -48,7 +49,8 @@ private Q_SLOTS:
         PlayerFixture f;
         writeHive(f.dir.filePath(QStringLiteral("user.reg")),
                   "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Orvane Player\\Preferences]\n"
-                  "\"LoopPlay\"=\"" + value + "\"\n\"AutoPlay\"=\"0\"\n\"ShowAboutWindow\"=\"1\"\n");
+                  "\"LoopPlay\"=\"" +
+                      value + "\"\n\"AutoPlay\"=\"0\"\n\"ShowAboutWindow\"=\"1\"\n");
         f.form->firstActivation();
         QCOMPARE(f.form->options().chks(2), loop);
         QCOMPARE(f.form->options().chks(0), 0);
@@ -77,8 +79,10 @@ private Q_SLOTS:
         QTemporaryDir disks;
         QDir().mkpath(disks.filePath(QStringLiteral("a")));
         QDir().mkpath(disks.filePath(QStringLiteral("b")));
-        PlayerFixture f(QString(), {QStringLiteral("/dev/sdz1 %1 ext4 rw 0 0").arg(disks.filePath(QStringLiteral("a"))),
-                                    QStringLiteral("/dev/sdz2 %1 ext4 rw 0 0").arg(disks.filePath(QStringLiteral("b")))});
+        PlayerFixture f(
+            QString(),
+            {QStringLiteral("/dev/sdz1 %1 ext4 rw 0 0").arg(disks.filePath(QStringLiteral("a"))),
+             QStringLiteral("/dev/sdz2 %1 ext4 rw 0 0").arg(disks.filePath(QStringLiteral("b")))});
         modRegistry::EnsureRegKey(modRegistry::HKEY_CURRENT_USER, modRegistry::PreferencesKey);
         f.form->firstActivation();
         frmOptions& o = f.form->options();
@@ -117,7 +121,8 @@ private Q_SLOTS:
         QVERIFY(f.messages.isEmpty());
         QCOMPARE(f.form->options().chks(2), 0);
         QCOMPARE(f.form->options().chks(0), 1);
-        QStringList kept = QDir(f.dir.path()).entryList({QStringLiteral("user.reg.*")}, QDir::Files);
+        QStringList kept =
+            QDir(f.dir.path()).entryList({QStringLiteral("user.reg.*")}, QDir::Files);
         kept.removeAll(QStringLiteral("user.reg.lock"));
         QCOMPARE(kept.size(), 1);
         QFile keptFile(f.dir.filePath(kept.first()));

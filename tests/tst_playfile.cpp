@@ -69,15 +69,16 @@ private Q_SLOTS:
         PlayerFixture f;
         f.engine->state = state;
         f.form->PlayFile(QStringLiteral("/media/a.mpg"));
-        const QStringList expected = stops ? QStringList{"stop", "open:/media/a.mpg"}
-                                           : QStringList{"open:/media/a.mpg"};
+        const QStringList expected =
+            stops ? QStringList{"stop", "open:/media/a.mpg"} : QStringList{"open:/media/a.mpg"};
         QCOMPARE(f.engine->commands(), expected);
     }
 
     void closeRequestDuringTheFirstYieldOpensNothing() {
         PlayerFixture f;
         f.form->Timer1.start();
-        QMetaObject::invokeMethod(f.form.get(), [&] { f.form->close(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            f.form.get(), [&] { f.form->close(); }, Qt::QueuedConnection);
         f.form->PlayFile(QStringLiteral("/media/a.mpg"));
         QVERIFY(f.form->state.Unloading);
         QVERIFY(!f.engine->calls.contains(QStringLiteral("open:/media/a.mpg")));
@@ -134,8 +135,10 @@ private Q_SLOTS:
         QVERIFY(f.form->menu.mnuClose->isEnabled());
         QVERIFY(!f.form->Timer1.isActive());
         const MainMenu& m = f.form->menu;
-        const QMap<QString, QAction*> items{{"mnu100", m.mnu100}, {"mnu50", m.mnu50},
-                                            {"mnu200", m.mnu200}, {"mnuFullScreen", m.mnuFullScreen}};
+        const QMap<QString, QAction*> items{{"mnu100", m.mnu100},
+                                            {"mnu50", m.mnu50},
+                                            {"mnu200", m.mnu200},
+                                            {"mnuFullScreen", m.mnuFullScreen}};
         for (auto it = items.begin(); it != items.end(); ++it)
             QCOMPARE(it.value()->isChecked(), it.key() == checked);
     }

@@ -16,7 +16,8 @@ QString menuState(Form1& form) {
 
 int opens(const ScriptedEngine& e) {
     int n = 0;
-    for (const QString& c : e.calls) n += c.startsWith(QLatin1String("open:"));
+    for (const QString& c : e.calls)
+        n += c.startsWith(QLatin1String("open:"));
     return n;
 }
 

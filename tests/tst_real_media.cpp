@@ -40,7 +40,8 @@ private Q_SLOTS:
         qputenv("ORVANE_PLAYER_AO", "null");
         std::setlocale(LC_NUMERIC, "C");
         MpvEngine::urlForPath = discstream::urlFor;
-        winreg::setHivePaths(dir.filePath(QStringLiteral("user.reg")), dir.filePath(QStringLiteral("system.reg")));
+        winreg::setHivePaths(dir.filePath(QStringLiteral("user.reg")),
+                             dir.filePath(QStringLiteral("system.reg")));
         msgbox::setHandler([this](QWidget*, const msgbox::Request& r) {
             messages << r.text;
             return msgbox::Answer::Ok;
@@ -62,12 +63,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("source"); // "" makes an empty file
         QTest::addColumn<qint64>("bytes");   // -1 copies it whole
         QTest::addColumn<bool>("mayPlay");   // a truncated file may still play its start
-        QTest::newRow("empty file") << "empty.mpg" << "" << qint64(0) << false;
-        QTest::newRow("random bytes") << "random.mpg" << "random.mpg" << qint64(-1) << false;
-        QTest::newRow("truncated MPEG") << "cut.mpg" << "clip.mpg" << qint64(30000) << true;
-        QTest::newRow("text named .avi") << "notes.avi" << "text" << qint64(-1) << false;
-        QTest::newRow("a folder") << "Folder.mpg" << "folder" << qint64(-1) << false;
-        QTest::newRow("spaces and non-ASCII") << "Fête à la Plage.mpg" << "clip.mpg" << qint64(-1) << true;
+        QTest::newRow("empty file") << "empty.mpg"
+                                    << "" << qint64(0) << false;
+        QTest::newRow("random bytes") << "random.mpg"
+                                      << "random.mpg" << qint64(-1) << false;
+        QTest::newRow("truncated MPEG") << "cut.mpg"
+                                        << "clip.mpg" << qint64(30000) << true;
+        QTest::newRow("text named .avi") << "notes.avi"
+                                         << "text" << qint64(-1) << false;
+        QTest::newRow("a folder") << "Folder.mpg"
+                                  << "folder" << qint64(-1) << false;
+        QTest::newRow("spaces and non-ASCII") << "Fête à la Plage.mpg"
+                                              << "clip.mpg" << qint64(-1) << true;
     }
     void brokenInputThenAGoodFile() {
         QFETCH(QString, name);
@@ -130,7 +137,8 @@ private Q_SLOTS:
         form->PlayOutsideFile(kMedia + QStringLiteral("/vcd3.cue"));
         QTRY_VERIFY_WITH_TIMEOUT(playing(), 15000);
         QCOMPARE(form->windowTitle(),
-                 QStringLiteral("Orvane Player : ") + (kMedia + QStringLiteral("/vcd3.cue/mpegav/avseq01.dat")).toLower());
+                 QStringLiteral("Orvane Player : ") +
+                     (kMedia + QStringLiteral("/vcd3.cue/mpegav/avseq01.dat")).toLower());
         QVERIFY(messages.isEmpty());
     }
 };

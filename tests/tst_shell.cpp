@@ -50,7 +50,8 @@ private Q_SLOTS:
         f.form->firstActivation();
         QCOMPARE(f.messages, QStringList{QStringLiteral("Could not find the file '") + argument +
                                          QStringLiteral("' ...!")});
-        for (const QString& call : f.engine->calls) QVERIFY(!call.startsWith(QLatin1String("open:")));
+        for (const QString& call : f.engine->calls)
+            QVERIFY(!call.startsWith(QLatin1String("open:")));
         QVERIFY(!f.form->state.Unloading);
     }
 

@@ -39,7 +39,8 @@ private Q_SLOTS:
     void recentListKeepsTheLastFive() {
         PlayerFixture f;
         RecentFiles& r = f.form->recentFiles();
-        for (const char* name : {"A", "B", "C", "D", "E"}) r.AddRecentFile(QStringLiteral("/M/%1.mpg").arg(QLatin1String(name)));
+        for (const char* name : {"A", "B", "C", "D", "E"})
+            r.AddRecentFile(QStringLiteral("/M/%1.mpg").arg(QLatin1String(name)));
         QCOMPARE(menuCaptions(*f.form), (QStringList{"&1: /m/a.mpg", "&2: /m/b.mpg", "&3: /m/c.mpg",
                                                      "&4: /m/d.mpg", "&5: /m/e.mpg"}));
         QVERIFY(f.form->menu.mnuD02->isVisible());
@@ -95,7 +96,8 @@ private Q_SLOTS:
     void droppedFilesPlayTheFirst() {
         PlayerFixture f;
         QMimeData files;
-        files.setUrls({QUrl::fromLocalFile(QStringLiteral("/m/one.mpg")), QUrl::fromLocalFile(QStringLiteral("/m/two.mpg")),
+        files.setUrls({QUrl::fromLocalFile(QStringLiteral("/m/one.mpg")),
+                       QUrl::fromLocalFile(QStringLiteral("/m/two.mpg")),
                        QUrl::fromLocalFile(QStringLiteral("/m/three.mpg"))});
         drop(f.form.get(), &files);
         QCOMPARE(f.engine->commands(), QStringList{QStringLiteral("open:/m/one.mpg")});
@@ -111,13 +113,19 @@ private Q_SLOTS:
         const QStringList filters = Module1::qtNameFilters(Module1::mediaFilter());
         QCOMPARE(filters.size(), 6);
         const QStringList descriptions{"All Media files (*.dat;*.avi;*.qt;*.mpeg;*.mpg)",
-                                       "Video CD/Movie files (*.dat)", "MPEG files (*.mpg;*.mpeg;*.mp3)",
-                                       "AVI files (*.avi)", "QuickTime files (*.qt)", "All files (*.*)"};
-        for (int i = 0; i < 6; ++i) QVERIFY2(filters[i].startsWith(descriptions[i] + " ("), qPrintable(filters[i]));
+                                       "Video CD/Movie files (*.dat)",
+                                       "MPEG files (*.mpg;*.mpeg;*.mp3)",
+                                       "AVI files (*.avi)",
+                                       "QuickTime files (*.qt)",
+                                       "All files (*.*)"};
+        for (int i = 0; i < 6; ++i)
+            QVERIFY2(filters[i].startsWith(descriptions[i] + " ("), qPrintable(filters[i]));
         const auto shows = [&](int filter, const QString& name) {
             const QString patterns = filters[filter].section(QLatin1Char('('), -1).chopped(1);
             for (const QString& p : patterns.split(QLatin1Char(' ')))
-                if (QRegularExpression(QRegularExpression::wildcardToRegularExpression(p)).match(name).hasMatch())
+                if (QRegularExpression(QRegularExpression::wildcardToRegularExpression(p))
+                        .match(name)
+                        .hasMatch())
                     return true;
             return false;
         };
@@ -171,7 +179,8 @@ private Q_SLOTS:
         const QString image = QStringLiteral(ORVANE_MEDIA_DIR "/vcd3.cue");
         files.setUrls({QUrl::fromLocalFile(image)});
         drop(f.form.get(), &files);
-        QTRY_VERIFY(f.engine->commands().contains(QStringLiteral("open:") + image + "/Mpegav/AVSEQ01.DAT"));
+        QTRY_VERIFY(
+            f.engine->commands().contains(QStringLiteral("open:") + image + "/Mpegav/AVSEQ01.DAT"));
         QVERIFY(!f.form->state.ExternalFile);
     }
 };

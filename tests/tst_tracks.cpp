@@ -13,14 +13,17 @@ namespace {
 
 const QString kMedia = QStringLiteral(ORVANE_MEDIA_DIR);
 
-QString mountLine(const QString& point) { return QStringLiteral("/dev/sdz9 %1 ext4 rw 0 0").arg(point); }
+QString mountLine(const QString& point) {
+    return QStringLiteral("/dev/sdz9 %1 ext4 rw 0 0").arg(point);
+}
 
 // A folder standing for a hard disk, with `tracks` files in `folder` (none: no folder).
 QString makeDisk(const QString& at, int tracks, const QString& folder = QStringLiteral("Mpegav")) {
     QDir().mkpath(at);
     if (tracks > 0) QDir().mkpath(at + QLatin1Char('/') + folder);
     for (int i = 1; i <= tracks; ++i) {
-        QFile f(QStringLiteral("%1/%2/AVSEQ%3.DAT").arg(at, folder).arg(i, 2, 10, QLatin1Char('0')));
+        QFile f(
+            QStringLiteral("%1/%2/AVSEQ%3.DAT").arg(at, folder).arg(i, 2, 10, QLatin1Char('0')));
         f.open(QIODevice::WriteOnly);
         f.resize(1024 * 1024 * i);
     }
@@ -30,7 +33,8 @@ QString makeDisk(const QString& at, int tracks, const QString& folder = QStringL
 void storeDrive(const QString& root) {
     using namespace modRegistry;
     EnsureRegKey(HKEY_CURRENT_USER, PreferencesKey);
-    WriteRegValue(HKEY_CURRENT_USER, PreferencesKey, QStringLiteral("UseDrive"), RegValue(root), REG_SZ);
+    WriteRegValue(HKEY_CURRENT_USER, PreferencesKey, QStringLiteral("UseDrive"), RegValue(root),
+                  REG_SZ);
 }
 
 bool filled(const TrackStrip& s, int slot) {
@@ -81,7 +85,8 @@ private Q_SLOTS:
         storeDrive(hd);
         f.form->options().setChks(0, 0);
         f.form->firstActivation(); // the start-up refresh lists the tracks
-        for (int i = 0; i < 3; ++i) QVERIFY(filled(f.strip(), i));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(filled(f.strip(), i));
         QVERIFY(!filled(f.strip(), 3));
         QCOMPARE(f.strip().Cmd1(1)->toolTip(),
                  QStringLiteral(" AVSEQ02.DAT  : %1 MB ").arg(QLocale().toString(2.0, 'f', 1)));
@@ -94,7 +99,8 @@ private Q_SLOTS:
         QCOMPARE(f.form->File1().rereads(), rereads);
 
         f.form->tracks().PlayVideoCD();
-        QTRY_VERIFY(f.engine->calls.contains(QStringLiteral("open:") + hd + QStringLiteral("/Mpegav/AVSEQ01.DAT")));
+        QTRY_VERIFY(f.engine->calls.contains(QStringLiteral("open:") + hd +
+                                             QStringLiteral("/Mpegav/AVSEQ01.DAT")));
         QCOMPARE(f.bordered(), QList<int>{0});
         QVERIFY(f.messages.isEmpty());
     }
@@ -111,8 +117,9 @@ private Q_SLOTS:
         f.form->RefreshTrackList();
         QCOMPARE(f.strip().Lbl1(2)->palette().color(QPalette::Window), TrackStrip::yellow());
         f.form->tracks().PlayVideoCD();
-        QCOMPARE(f.messages, QStringList{QStringLiteral("No files found to play at drive ") + hd +
-                                         QStringLiteral("/Mpegav, please click 'Open File' menu ...")});
+        QCOMPARE(f.messages,
+                 QStringList{QStringLiteral("No files found to play at drive ") + hd +
+                             QStringLiteral("/Mpegav, please click 'Open File' menu ...")});
         QCOMPARE(f.strip().Lbl1(2)->palette().color(QPalette::Window), TrackStrip::buttonFace());
     }
 
@@ -134,11 +141,13 @@ private Q_SLOTS:
         f.form->options().setChks(0, 1);
         f.answer = msgbox::Answer(answer);
         f.form->tracks().PlayVideoCD();
-        QCOMPARE(f.messages, QStringList{QStringLiteral("No files found to play at drive ") + hd +
-                                         QStringLiteral("/Mpegsav, please click 'Open File' menu ...\r\n"
-                                                        "Do you want to disable AutoPlay on Start ?")});
+        QCOMPARE(f.messages,
+                 QStringList{QStringLiteral("No files found to play at drive ") + hd +
+                             QStringLiteral("/Mpegsav, please click 'Open File' menu ...\r\n"
+                                            "Do you want to disable AutoPlay on Start ?")});
         QCOMPARE(f.form->options().chks(0), stored == QLatin1String("0") ? 0 : 1);
-        QCOMPARE(modRegistry::ReadRegString(modRegistry::HKEY_CURRENT_USER, modRegistry::PreferencesKey,
+        QCOMPARE(modRegistry::ReadRegString(modRegistry::HKEY_CURRENT_USER,
+                                            modRegistry::PreferencesKey,
                                             QStringLiteral("AutoPlay")),
                  stored);
     }
@@ -153,7 +162,8 @@ private Q_SLOTS:
         const QString oldTip = f.strip().Lbl1(5)->toolTip();
         f.form->values.DriveIndex = 1; // changed in the Options dialog
         f.form->RefreshTrackList();
-        for (int i = 3; i < 8; ++i) QVERIFY(filled(f.strip(), i));
+        for (int i = 3; i < 8; ++i)
+            QVERIFY(filled(f.strip(), i));
         QCOMPARE(f.strip().Lbl1(5)->toolTip(), oldTip);
         f.form->tracks().PlayVideoCD();
         for (int i = 3; i < 8; ++i) {
@@ -196,8 +206,8 @@ private Q_SLOTS:
         QVERIFY(f.messages.isEmpty());
         f.form->tracks().PlayVideoCD();
         QCOMPARE(f.messages.size(), 1);
-        QVERIFY2(f.messages[0].startsWith(QStringLiteral("Error while accessing the drive ") + broken +
-                                          QStringLiteral("!\r\n")),
+        QVERIFY2(f.messages[0].startsWith(QStringLiteral("Error while accessing the drive ") +
+                                          broken + QStringLiteral("!\r\n")),
                  qPrintable(f.messages[0]));
         QVERIFY(f.messages[0].size() > broken.size() + 40); // the reason follows
     }
@@ -216,7 +226,8 @@ private Q_SLOTS:
             auto* dialog = qobject_cast<Form2*>(w);
             QVERIFY(dialog);
             caption = dialog->windowTitle();
-            for (int i = 0; i < dialog->List1()->count(); ++i) listed << dialog->List1()->item(i)->text();
+            for (int i = 0; i < dialog->List1()->count(); ++i)
+                listed << dialog->List1()->item(i)->text();
             QVERIFY(dialog->height() >= twips::toPixels(Form2::kMinHeight));
             dialog->List1()->setCurrentRow(1);
             dialog->cmdOK()->click();
@@ -227,7 +238,8 @@ private Q_SLOTS:
         QCOMPARE(listed, (QStringList{"AVSEQ10.DAT", "AVSEQ11.DAT", "AVSEQ12.DAT"}));
         QVERIFY(f.form->state.SuppressError);
         QCOMPARE(f.engine->commands(),
-                 (QStringList{"stop", QStringLiteral("open:") + f.form->state.TrackFolder + "/AVSEQ11.DAT"}));
+                 (QStringList{"stop", QStringLiteral("open:") + f.form->state.TrackFolder +
+                                          "/AVSEQ11.DAT"}));
         QCOMPARE(f.bordered(), QList<int>{9});
     }
 

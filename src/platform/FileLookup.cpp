@@ -18,6 +18,8 @@ bool isOrdinaryFile(const QString& path) {
     return info.exists() && info.isFile() && !info.fileName().startsWith(QLatin1Char('.'));
 }
 
-void setResolver(Resolver r) { resolver() = std::move(r); }
+void setResolver(Resolver r) {
+    resolver() = std::move(r);
+}
 
 } // namespace fileLookup

@@ -68,10 +68,10 @@ public:
     virtual void setLongOption(int id, long value) = 0;
 
 Q_SIGNALS:
-    void endOfStream(int result);                            // 3002
-    void mouseMoved(int button, int shift, int x, int y);    // -606
+    void endOfStream(int result);                           // 3002
+    void mouseMoved(int button, int shift, int x, int y);   // -606
     void playStateChanged(int oldState, int newState);      // 3012
-    void error();                                            // 3010
+    void error();                                           // 3010
     void warning(int type, int param, const QString& text); // 3009
-    void readyStateChanged(int readyState);                  // -609
+    void readyStateChanged(int readyState);                 // -609
 };

@@ -16,10 +16,18 @@ Answer showReal(QWidget* owner, const Request& r) {
     box.setWindowTitle(r.title);
     box.setText(r.text);
     switch (r.icon) {
-    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
-    case Icon::Question: box.setIcon(QMessageBox::Question); break;
-    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    case Icon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case Icon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case Icon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case Icon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
     }
     if (r.buttons == Buttons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -40,6 +48,8 @@ Answer show(QWidget* owner, const QString& text, Icon icon, Buttons buttons) {
     return showReal(owner, r);
 }
 
-void setHandler(Handler handler) { customHandler() = std::move(handler); }
+void setHandler(Handler handler) {
+    customHandler() = std::move(handler);
+}
 
 } // namespace msgbox

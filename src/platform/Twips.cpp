@@ -13,14 +13,20 @@ double twipsPerPixel() {
     return 1440.0 / dpi;
 }
 
-int toPixels(double t) { return static_cast<int>(std::lround(t / twipsPerPixel())); }
+int toPixels(double t) {
+    return static_cast<int>(std::lround(t / twipsPerPixel()));
+}
 
-double fromPixels(int pixels) { return pixels * twipsPerPixel(); }
+double fromPixels(int pixels) {
+    return pixels * twipsPerPixel();
+}
 
 QRect rect(double left, double top, double width, double height) {
     return QRect(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
 }
 
-QSize size(double width, double height) { return QSize(toPixels(width), toPixels(height)); }
+QSize size(double width, double height) {
+    return QSize(toPixels(width), toPixels(height));
+}
 
 } // namespace twips

@@ -32,8 +32,8 @@ void ErrorReporter::onError() {
         const QString code = texts.value([&] { return c_.WMP1.errorCode(); }, QString());
         const QString description =
             texts.value([&] { return c_.WMP1.errorDescription(); }, QString());
-        msgbox::show(c_.window, QStringLiteral("Error : ") + code + QStringLiteral("\r\n") +
-                                    description);
+        msgbox::show(c_.window,
+                     QStringLiteral("Error : ") + code + QStringLiteral("\r\n") + description);
     };
 
     const int count = steps.value([&] { return c_.WMP1.codecCount(); }, -1);

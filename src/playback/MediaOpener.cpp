@@ -1,11 +1,11 @@
 #include "MediaOpener.h"
 
 #include "platform/EventLoop.h"
-#include "platform/disc/FileList.h"
 #include "platform/MediaEngine.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/Steps.h"
+#include "platform/disc/FileList.h"
 #include "tracks/TrackStrip.h"
 
 #include <QTimer>
@@ -40,7 +40,8 @@ void MediaOpener::markTrack(const QString& path) {
     // compared, so the last match wins.
     const QString wanted = path.toLower();
     for (int i = 0; i < c_.File1.count(); ++i) {
-        if (paths::join(c_.state.TrackFolder, c_.File1.entries().at(i)).toLower() != wanted) continue;
+        if (paths::join(c_.state.TrackFolder, c_.File1.entries().at(i)).toLower() != wanted)
+            continue;
         if (c_.state.TrackIndex != i)
             c_.strip.setBorder(TrackStrip::slotOfTrack(c_.state.TrackIndex), false);
         const int slot = TrackStrip::slotOfTrack(i);

@@ -12,25 +12,34 @@
 
 namespace {
 void enable(std::initializer_list<std::pair<QAction*, bool>> items) {
-    for (const auto& [action, on] : items) action->setEnabled(on);
+    for (const auto& [action, on] : items)
+        action->setEnabled(on);
 }
 } // namespace
 
-QString PlayStateMachine::productName() { return QStringLiteral("Orvane Player"); }
-
-QString PlayStateMachine::idleCaption() {
-    return productName() + QStringLiteral(" v%1.%2").arg(ORVANE_VERSION_MAJOR).arg(ORVANE_VERSION_MINOR);
+QString PlayStateMachine::productName() {
+    return QStringLiteral("Orvane Player");
 }
 
-bool PlayStateMachine::continuousPlay() const { return c_.options.chks(1) == 1; }
-bool PlayStateMachine::loopPlay() const { return c_.options.chks(2) == 1; }
+QString PlayStateMachine::idleCaption() {
+    return productName() +
+           QStringLiteral(" v%1.%2").arg(ORVANE_VERSION_MAJOR).arg(ORVANE_VERSION_MINOR);
+}
+
+bool PlayStateMachine::continuousPlay() const {
+    return c_.options.chks(1) == 1;
+}
+bool PlayStateMachine::loopPlay() const {
+    return c_.options.chks(2) == 1;
+}
 
 bool PlayStateMachine::hasNextTrack() const {
     return c_.state.TrackIndex < c_.File1.count() - 1;
 }
 
 void PlayStateMachine::playNextTrack() {
-    c_.ops.PlayFile(paths::join(c_.state.TrackFolder, c_.File1.entries().at(c_.state.TrackIndex + 1)));
+    c_.ops.PlayFile(
+        paths::join(c_.state.TrackFolder, c_.File1.entries().at(c_.state.TrackIndex + 1)));
 }
 
 void PlayStateMachine::setSlotBorder(bool on) {
@@ -45,13 +54,19 @@ void PlayStateMachine::onPlayStateChange(int oldState, int newState) {
     case MediaEngine::Playing:
         if (c_.state.PlayingFromList) setSlotBorder(true);
         c_.Timer1.stop();
-        enable({{m.mnuRun, false}, {m.mnuPause, true}, {m.mnuStop, true}, {m.mnuOpen, false},
+        enable({{m.mnuRun, false},
+                {m.mnuPause, true},
+                {m.mnuStop, true},
+                {m.mnuOpen, false},
                 {m.mnuPlayVCD, false}});
         c_.state.EndOfStreamSeen = false;
         break;
     case MediaEngine::Paused:
         c_.Timer1.start();
-        enable({{m.mnuRun, true}, {m.mnuPause, false}, {m.mnuStop, true}, {m.mnuOpen, false},
+        enable({{m.mnuRun, true},
+                {m.mnuPause, false},
+                {m.mnuStop, true},
+                {m.mnuOpen, false},
                 {m.mnuPlayVCD, false}});
         c_.state.EndOfStreamSeen = false;
         break;
@@ -66,7 +81,10 @@ void PlayStateMachine::onPlayStateChange(int oldState, int newState) {
         }
         c_.state.EndOfStreamSeen = false;
         c_.Timer1.start();
-        enable({{m.mnuRun, true}, {m.mnuPause, false}, {m.mnuStop, false}, {m.mnuOpen, true},
+        enable({{m.mnuRun, true},
+                {m.mnuPause, false},
+                {m.mnuStop, false},
+                {m.mnuOpen, true},
                 {m.mnuPlayVCD, true}});
         steps.run([&] { c_.WMP1.setDisplaySize(MediaEngine::SizeDefault); });
         break;
@@ -86,7 +104,9 @@ void PlayStateMachine::onPlayStateChange(int oldState, int newState) {
         c_.ops.ReassertPlayerOptions({1086, 1107, 23, 26, 1025, 1108});
 }
 
-void PlayStateMachine::onEndOfStream() { c_.state.EndOfStreamSeen = true; }
+void PlayStateMachine::onEndOfStream() {
+    c_.state.EndOfStreamSeen = true;
+}
 
 void PlayStateMachine::onReadyStateChange(int readyState) {
     Steps steps;

@@ -81,9 +81,13 @@ frmOptions::frmOptions(QWidget* owner)
                  design.height());
 }
 
-int frmOptions::chks(int i) const { return chks_.at(i)->isChecked() ? 1 : 0; }
+int frmOptions::chks(int i) const {
+    return chks_.at(i)->isChecked() ? 1 : 0;
+}
 
-void frmOptions::setChks(int i, int value) { chks_.at(i)->setChecked(value == 1); }
+void frmOptions::setChks(int i, int value) {
+    chks_.at(i)->setChecked(value == 1);
+}
 
 void frmOptions::keyPressEvent(QKeyEvent* event) {
     // Esc presses Cancel: the dialog is left only through its buttons, never rejected.
@@ -97,8 +101,8 @@ void frmOptions::keyPressEvent(QKeyEvent* event) {
 void frmOptions::loadStoredPreferences() {
     using namespace modRegistry;
     for (int i = 0; i < 3; ++i) {
-        const QString text =
-            ReadRegString(HKEY_CURRENT_USER, PreferencesKey, QString::fromLatin1(kCheckBoxValues[i]));
+        const QString text = ReadRegString(HKEY_CURRENT_USER, PreferencesKey,
+                                           QString::fromLatin1(kCheckBoxValues[i]));
         if (text.isEmpty()) continue;
         // A check box shows 0 or 1 only; any other number keeps the design value.
         const int value = leadingNumber(text);

@@ -12,7 +12,8 @@ QPixmap drawIcon(int size) {
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF disc(size * 0.04, size * 0.04, size * 0.92, size * 0.92);
-    QRadialGradient shine(disc.center(), disc.width() / 2, disc.topLeft() + QPointF(size * 0.3, size * 0.3));
+    QRadialGradient shine(disc.center(), disc.width() / 2,
+                          disc.topLeft() + QPointF(size * 0.3, size * 0.3));
     shine.setColorAt(0, QColor(0xF4, 0xF6, 0xFA));
     shine.setColorAt(0.6, QColor(0xB8, 0xC4, 0xD6));
     shine.setColorAt(1, QColor(0x6E, 0x7F, 0x99));
@@ -39,6 +40,7 @@ QPixmap drawIcon(int size) {
 QIcon appIcon() {
     QIcon icon = QIcon::fromTheme(QStringLiteral("orvane-player"));
     if (!icon.isNull()) return icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(drawIcon(size));
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(drawIcon(size));
     return icon;
 }

@@ -35,11 +35,10 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::WindowTitleHint |
 Form1::Form1(MediaEngine* engine, const QString& commandLine, Drives::Sources drives,
              QWidget* parent)
     : QMainWindow(parent, kWindowFlags), commandLine_(commandLine), drives_(std::move(drives)),
-      mci_(drives_), engine_(engine),
-      client_(new QWidget(this)), strip_(new TrackStrip(client_)),
-      fileList_(std::make_unique<FileList>()), options_(new frmOptions(this)),
-      context_{this,   state, values, *engine_, *strip_, *fileList_,
-               Timer1, menu,  *this,  *options_},
+      mci_(drives_), engine_(engine), client_(new QWidget(this)), strip_(new TrackStrip(client_)),
+      fileList_(std::make_unique<FileList>()),
+      options_(new frmOptions(this)), context_{this,       state,  values, *engine_, *strip_,
+                                               *fileList_, Timer1, menu,   *this,    *options_},
       opener_(context_), machine_(context_), errors_(context_),
       geometry_(context_, *this, *client_), recent_(context_), probe_(context_, drives_, mci_),
       interaction_(context_), scanner_(context_, probe_, interaction_) {
@@ -86,7 +85,8 @@ void Form1::wireEvents() {
     connect(e, &MediaEngine::error, this, [this] { errors_.onError(); });
     connect(e, &MediaEngine::warning, this,
             [this](int, int, const QString& text) { errors_.onWarning(text); });
-    connect(strip_, &TrackStrip::labelHovered, this, [this](int i) { interaction_.onLabelHovered(i); });
+    connect(strip_, &TrackStrip::labelHovered, this,
+            [this](int i) { interaction_.onLabelHovered(i); });
     connect(strip_, &TrackStrip::stripHovered, this, [this] { interaction_.HideSlotButtons(); });
     connect(strip_, &TrackStrip::slotPressed, this,
             [this](int i) { tryStep([&] { interaction_.PressSlot(i); }); });
@@ -118,9 +118,11 @@ void Form1::wireMenus() {
     on(menu.mnu50, [this] { RunSizeCommand(SizeCommand::Half50); });
     on(menu.mnu200, [this] { RunSizeCommand(SizeCommand::Double200); });
     on(menu.mnuFullScreen, [this] { RunSizeCommand(SizeCommand::FullScreen); });
-    on(menu.mnuContext, [this] { tryStep([&] { engine_->showDialog(MediaEngine::DialogContextMenu); }); });
+    on(menu.mnuContext,
+       [this] { tryStep([&] { engine_->showDialog(MediaEngine::DialogContextMenu); }); });
     on(menu.mnuMPHelp, [this] { tryStep([&] { engine_->showDialog(MediaEngine::DialogHelp); }); });
-    for (int i = 0; i < 5; ++i) on(menu.mnuRecent[i], [this, i] { recent_.chooseRecent(i); });
+    for (int i = 0; i < 5; ++i)
+        on(menu.mnuRecent[i], [this, i] { recent_.chooseRecent(i); });
 }
 
 // Runs once, when the window is created; a failing step is skipped.
@@ -177,7 +179,8 @@ void Form1::autoPlay() {
     if (options_->chks(0) != 1) return;
     // A program started from a CD-ROM drive makes that drive the chosen one.
     QStringList roots;
-    for (int i = 0; i < options_->cbDrives()->count(); ++i) roots << options_->cbDrives()->itemText(i);
+    for (int i = 0; i < options_->cbDrives()->count(); ++i)
+        roots << options_->cbDrives()->itemText(i);
     const QString home = paths::rootHolding(values.AppFolder, roots);
     const int index = home.isEmpty() ? -1 : int(roots.indexOf(home));
     if (index >= 0 && options_->cbDrives()->itemData(index).toInt() == 1)
@@ -203,17 +206,17 @@ void Form1::playCommandLineFile() {
     Steps steps;
     const bool found = steps.value([&] { return fileLookup::isOrdinaryFile(text); }, false);
     if (!found) {
-        msgbox::show(this, QStringLiteral("Could not find the file '") + text +
-                               QStringLiteral("' ...!"));
+        msgbox::show(this,
+                     QStringLiteral("Could not find the file '") + text + QStringLiteral("' ...!"));
         return;
     }
     steps.run([&] { PlayOutsideFile(text); });
 }
 
 void Form1::OpenFileCommand() {
-    const QString chosen =
-        Module1::ShowFileDialog(this, 1, QStringLiteral("Select a media file ..."), QString(),
-                                Module1::mediaFilter(), values.LastFolder, QString(), values.LastFolder);
+    const QString chosen = Module1::ShowFileDialog(
+        this, 1, QStringLiteral("Select a media file ..."), QString(), Module1::mediaFilter(),
+        values.LastFolder, QString(), values.LastFolder);
     state.ExternalFile = false;
     if (!chosen.isEmpty()) PlayOutsideFile(chosen);
 }
@@ -244,10 +247,12 @@ void Form1::closeRequest() {
 bool Form1::event(QEvent* e) {
     const bool handled = QMainWindow::event(e);
     if (e->type() == QEvent::WindowActivate && state.FirstActivate)
-        QMetaObject::invokeMethod(this, [this] { firstActivation(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { firstActivation(); }, Qt::QueuedConnection);
     if (e->type() == QEvent::Show && state.FirstActivate) {
         // Without a window manager a new window may never be activated; start up anyway.
-        QMetaObject::invokeMethod(this, [this] { firstActivation(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { firstActivation(); }, Qt::QueuedConnection);
     }
     return handled;
 }
@@ -284,24 +289,42 @@ void Form1::dropEvent(QDropEvent* e) {
 
 // --- operations ---
 
-void Form1::PlayFile(const QString& path) { opener_.PlayFile(path); }
+void Form1::PlayFile(const QString& path) {
+    opener_.PlayFile(path);
+}
 
-void Form1::RefreshTrackList() { scanner_.RefreshTrackList(); }
+void Form1::RefreshTrackList() {
+    scanner_.RefreshTrackList();
+}
 
-bool Form1::CheckCdMedia(bool prompt) { return probe_.CheckCdMedia(prompt); }
+bool Form1::CheckCdMedia(bool prompt) {
+    return probe_.CheckCdMedia(prompt);
+}
 
-void Form1::AddRecentFile(const QString& path) { recent_.AddRecentFile(path); }
+void Form1::AddRecentFile(const QString& path) {
+    recent_.AddRecentFile(path);
+}
 
-void Form1::FitWindowToPlayer(bool tested) { geometry_.FitWindowToPlayer(tested); }
+void Form1::FitWindowToPlayer(bool tested) {
+    geometry_.FitWindowToPlayer(tested);
+}
 
 void Form1::ReassertPlayerOptions(std::initializer_list<int> options) {
     geometry_.ReassertPlayerOptions(options);
 }
 
-void Form1::RunSizeCommand(SizeCommand command) { geometry_.RunSizeCommand(command); }
+void Form1::RunSizeCommand(SizeCommand command) {
+    geometry_.RunSizeCommand(command);
+}
 
-void Form1::StopCommand() { machine_.Stop(); }
+void Form1::StopCommand() {
+    machine_.Stop();
+}
 
-void Form1::CloseCommand() { machine_.Close(); }
+void Form1::CloseCommand() {
+    machine_.Close();
+}
 
-bool Form1::isMinimized() const { return QMainWindow::isMinimized(); }
+bool Form1::isMinimized() const {
+    return QMainWindow::isMinimized();
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/disc/Drives.h"
+#include "platform/disc/Mci.h"
 #include "playback/ErrorReporter.h"
 #include "playback/MediaOpener.h"
 #include "playback/PlayStateMachine.h"
@@ -9,8 +11,6 @@
 #include "shell/PlayerState.h"
 #include "shell/WindowGeometry.h"
 #include "sources/RecentFiles.h"
-#include "platform/disc/Drives.h"
-#include "platform/disc/Mci.h"
 #include "tracks/DriveProbe.h"
 #include "tracks/StripInteraction.h"
 #include "tracks/TrackScanner.h"

@@ -20,7 +20,8 @@ QAction* checkable(QMenu* menu, const QString& caption, const QKeySequence& key)
 
 void MainMenu::build(QMenuBar* bar) {
     mnuFile = bar->addMenu(QStringLiteral("&File"));
-    mnuPlayVCD = item(mnuFile, QStringLiteral("&Play Video CD"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    mnuPlayVCD =
+        item(mnuFile, QStringLiteral("&Play Video CD"), QKeySequence(Qt::CTRL | Qt::Key_V));
     mnuPlayVCD->setEnabled(false);
     mnuOpen = item(mnuFile, QStringLiteral("&Open File ..."), QKeySequence(Qt::CTRL | Qt::Key_O));
     mnuClose = item(mnuFile, QStringLiteral("&Close"), QKeySequence(Qt::CTRL | Qt::Key_W));
@@ -40,7 +41,8 @@ void MainMenu::build(QMenuBar* bar) {
     mnuRun = item(mnuAction, QStringLiteral("&Play"), QKeySequence(Qt::CTRL | Qt::Key_P));
     mnuPause = item(mnuAction, QStringLiteral("Pa&use"), QKeySequence(Qt::CTRL | Qt::Key_U));
     mnuStop = item(mnuAction, QStringLiteral("&Stop"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    for (QAction* a : {mnuRun, mnuPause, mnuStop}) a->setEnabled(false);
+    for (QAction* a : {mnuRun, mnuPause, mnuStop})
+        a->setEnabled(false);
     mnuD11 = mnuAction->addSeparator();
     mnuMin = item(mnuAction, QStringLiteral("Pause && &Minimize"), QKeySequence(Qt::Key_F4));
 
@@ -56,7 +58,8 @@ void MainMenu::build(QMenuBar* bar) {
 
     mnuHelp = bar->addMenu(QStringLiteral("&Help"));
     mnuOrvnHelp = item(mnuHelp, QStringLiteral("Help Contents"), QKeySequence(Qt::Key_F1));
-    mnuMPHelp = item(mnuHelp, QStringLiteral("&Media Player Help"), QKeySequence(Qt::CTRL | Qt::Key_F1));
+    mnuMPHelp =
+        item(mnuHelp, QStringLiteral("&Media Player Help"), QKeySequence(Qt::CTRL | Qt::Key_F1));
     mnuD41 = mnuHelp->addSeparator();
     mnuAbout = item(mnuHelp, QStringLiteral("&About ..."));
 }

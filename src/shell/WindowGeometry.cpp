@@ -19,10 +19,14 @@ struct SizeChoice {
 SizeChoice choiceOf(PlayerOperations::SizeCommand command) {
     using Cmd = PlayerOperations::SizeCommand;
     switch (command) {
-    case Cmd::Half50: return {"50", MediaEngine::SizeHalf};
-    case Cmd::Double200: return {"200", MediaEngine::SizeDouble};
-    case Cmd::FullScreen: return {"full", MediaEngine::SizeFullScreen};
-    case Cmd::Default100: break;
+    case Cmd::Half50:
+        return {"50", MediaEngine::SizeHalf};
+    case Cmd::Double200:
+        return {"200", MediaEngine::SizeDouble};
+    case Cmd::FullScreen:
+        return {"full", MediaEngine::SizeFullScreen};
+    case Cmd::Default100:
+        break;
     }
     return {"100", MediaEngine::SizeDefault};
 }

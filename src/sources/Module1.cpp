@@ -8,15 +8,22 @@ namespace Module1 {
 
 QString mediaFilter() {
     const char* const pairs[] = {
-        "All Media files (*.dat;*.avi;*.qt;*.mpeg;*.mpg)", "*.dat;*.avi;*.qt*;*.mp*",
-        "Video CD/Movie files (*.dat)",                    "*.dat",
-        "MPEG files (*.mpg;*.mpeg;*.mp3)",                 "*.mp*",
-        "AVI files (*.avi)",                               "*.avi",
-        "QuickTime files (*.qt)",                          "*.qt*",
-        "All files (*.*)",                                 "*.*",
+        "All Media files (*.dat;*.avi;*.qt;*.mpeg;*.mpg)",
+        "*.dat;*.avi;*.qt*;*.mp*",
+        "Video CD/Movie files (*.dat)",
+        "*.dat",
+        "MPEG files (*.mpg;*.mpeg;*.mp3)",
+        "*.mp*",
+        "AVI files (*.avi)",
+        "*.avi",
+        "QuickTime files (*.qt)",
+        "*.qt*",
+        "All files (*.*)",
+        "*.*",
     };
     QString filter;
-    for (const char* text : pairs) filter += QString::fromLatin1(text) + QChar(0);
+    for (const char* text : pairs)
+        filter += QString::fromLatin1(text) + QChar(0);
     return filter + QChar(0);
 }
 
@@ -45,7 +52,8 @@ QStringList qtNameFilters(const QString& filter) {
         for (const QString& p : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts))
             patterns << (p == QLatin1String("*.*") ? QStringLiteral("*") : anyCase(p));
         // The dialog shows the description alone (details hidden); the patterns follow it.
-        filters << parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+        filters << parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+                       QLatin1Char(')');
     }
     return filters;
 }

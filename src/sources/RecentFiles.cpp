@@ -9,7 +9,9 @@
 #include <QUrl>
 
 namespace {
-QString prefix(int index) { return QStringLiteral("&%1: ").arg(index + 1); }
+QString prefix(int index) {
+    return QStringLiteral("&%1: ").arg(index + 1);
+}
 } // namespace
 
 // The caption shows the path lower-cased; the item keeps the real path, which is the one
@@ -32,7 +34,8 @@ void RecentFiles::AddRecentFile(const QString& path) {
         if (!items[i]->text().isEmpty() && paths::same(pathOf(i), t)) return;
 
     if (items[4]->isVisible()) {
-        for (int i = 4; i > 0; --i) setItem(i, pathOf(i - 1));
+        for (int i = 4; i > 0; --i)
+            setItem(i, pathOf(i - 1));
         setItem(0, t);
     } else {
         int slot = 0;

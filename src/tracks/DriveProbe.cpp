@@ -35,7 +35,8 @@ void DriveProbe::FillDriveList() {
         }
     }
     using namespace modRegistry;
-    const QString stored = ReadRegString(HKEY_CURRENT_USER, PreferencesKey, QStringLiteral("UseDrive"));
+    const QString stored =
+        ReadRegString(HKEY_CURRENT_USER, PreferencesKey, QStringLiteral("UseDrive"));
     if (!stored.isEmpty()) {
         const int i = list->findText(stored, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (i >= 0) selected = i;
@@ -78,15 +79,18 @@ bool DriveProbe::CheckCdMedia(bool prompt) {
     if (code == Mci::Success) {
         if (reply == QLatin1String("true")) return true;
         if (reply != QLatin1String("false"))
-            throw Failure(QStringLiteral("The CD device gave an answer that is not true or false: ") +
-                          reply);
-        if (prompt) msgbox::show(c_.window, QStringLiteral("No CD is present or unable to access the Drive."));
+            throw Failure(
+                QStringLiteral("The CD device gave an answer that is not true or false: ") + reply);
+        if (prompt)
+            msgbox::show(c_.window,
+                         QStringLiteral("No CD is present or unable to access the Drive."));
         return preset;
     }
     if (prompt) {
-        msgbox::show(c_.window, code == Mci::InvalidDeviceName
-                                    ? QStringLiteral("CD is already in use by some other application.")
-                                    : QStringLiteral("Error accessing CD. ") + reply);
+        msgbox::show(c_.window,
+                     code == Mci::InvalidDeviceName
+                         ? QStringLiteral("CD is already in use by some other application.")
+                         : QStringLiteral("Error accessing CD. ") + reply);
     }
     return preset;
 }
@@ -97,7 +101,9 @@ void DriveProbe::insertImage(const QString& imagePath) {
     drives_.setImage(imagePath);
     DiscPaths::setDiscRoots(drives_.discRoots());
     // The image drive has one entry in the drive list; a new image replaces the old one.
-    int index = previous.isEmpty() ? -1 : list->findText(previous, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    int index = previous.isEmpty()
+                    ? -1
+                    : list->findText(previous, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index >= 0) {
         list->setItemText(index, imagePath);
     } else {

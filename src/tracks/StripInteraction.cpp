@@ -7,7 +7,9 @@
 
 #include <QListWidget>
 
-void StripInteraction::HideSlotButtons() { c_.strip.hideButtons(); }
+void StripInteraction::HideSlotButtons() {
+    c_.strip.hideButtons();
+}
 
 void StripInteraction::onLabelHovered(int slot) {
     for (int i = 0; i < TrackStrip::kSlots; ++i)
@@ -18,7 +20,8 @@ void StripInteraction::onLabelHovered(int slot) {
 
 void StripInteraction::PressSlot(int slot) {
     c_.strip.Cmd1(slot)->hide();
-    for (int i = 0; i < TrackStrip::kSlots; ++i) c_.strip.setBorder(i, false);
+    for (int i = 0; i < TrackStrip::kSlots; ++i)
+        c_.strip.setBorder(i, false);
     c_.strip.setBorder(slot, true);
     c_.state.ExternalFile = false;
     yieldToEventLoop();
@@ -34,7 +37,8 @@ void StripInteraction::PressSlot(int slot) {
     c_.ops.StopCommand();
     form2_ = new Form2(c_.window, c_.state.RefFile);
     form2_->List1()->clear();
-    for (int i = 9; i < entries.size(); ++i) form2_->List1()->addItem(entries.at(i));
+    for (int i = 9; i < entries.size(); ++i)
+        form2_->List1()->addItem(entries.at(i));
     form2_->setWindowTitle(QStringLiteral("More Tracks Found : %1 ").arg(form2_->List1()->count()));
     c_.state.RefFile.clear();
     form2_->exec();

@@ -24,7 +24,8 @@ const QString kMpegsav = QStringLiteral("Mpegsav");
 QString TrackScanner::trackToolTip(const QString& folder, const QString& name) {
     QString tip = QLatin1Char(' ') + name + QLatin1Char(' ');
     Steps steps;
-    const qint64 bytes = steps.value([&] { return DiscPaths::fileSize(paths::join(folder, name)); }, qint64(-1));
+    const qint64 bytes =
+        steps.value([&] { return DiscPaths::fileSize(paths::join(folder, name)); }, qint64(-1));
     if (!steps.lastFailed()) {
         const double mb = double(bytes) / 1024.0 / 1024.0;
         tip += QStringLiteral(" : ") + QLocale().toString(mb, 'f', 1) + QStringLiteral(" MB ");
@@ -72,7 +73,8 @@ void TrackScanner::RefreshTrackList() {
     Steps steps;
     const QString root = probe_.chosenRoot();
     QString folderName = kMpegav;
-    QString found = steps.value([&] { return DiscPaths::lookup(paths::join(root, kMpegav)); }, QString());
+    QString found =
+        steps.value([&] { return DiscPaths::lookup(paths::join(root, kMpegav)); }, QString());
     if (steps.lastFailed()) {
         // The drive cannot be read.
         for (int i = 0; i < TrackStrip::kSlots; ++i) {
@@ -87,7 +89,8 @@ void TrackScanner::RefreshTrackList() {
     }
     if (found.isEmpty()) {
         folderName = kMpegsav;
-        found = steps.value([&] { return DiscPaths::lookup(paths::join(root, kMpegsav)); }, QString());
+        found =
+            steps.value([&] { return DiscPaths::lookup(paths::join(root, kMpegsav)); }, QString());
     }
     if (found.isEmpty()) {
         folderName.clear();
@@ -121,7 +124,8 @@ void TrackScanner::RefreshTrackList() {
 }
 
 void TrackScanner::PlayVideoCD() {
-    for (int i = 0; i < TrackStrip::kSlots; ++i) c_.strip.Lbl1(i)->setEnabled(false);
+    for (int i = 0; i < TrackStrip::kSlots; ++i)
+        c_.strip.Lbl1(i)->setEnabled(false);
     const bool cdRom = probe_.chosenIsCdRom();
     if (cdRom && !c_.ops.CheckCdMedia(true)) return;
     if (c_.values.DriveIndex < 0) {
@@ -132,7 +136,8 @@ void TrackScanner::PlayVideoCD() {
     Steps steps;
     const QString root = probe_.chosenRoot();
     QString folderName = kMpegav;
-    QString found = steps.value([&] { return DiscPaths::lookup(paths::join(root, kMpegav)); }, QString());
+    QString found =
+        steps.value([&] { return DiscPaths::lookup(paths::join(root, kMpegav)); }, QString());
     if (steps.lastFailed()) {
         msgbox::show(c_.window, QStringLiteral("Error while accessing the drive ") + root +
                                     QStringLiteral("!\r\n") + steps.lastError());
@@ -140,15 +145,18 @@ void TrackScanner::PlayVideoCD() {
     }
     if (found.isEmpty()) {
         folderName = kMpegsav;
-        found = steps.value([&] { return DiscPaths::lookup(paths::join(root, kMpegsav)); }, QString());
+        found =
+            steps.value([&] { return DiscPaths::lookup(paths::join(root, kMpegsav)); }, QString());
     }
 
     if (found.isEmpty()) {
-        for (int i = 0; i < TrackStrip::kSlots; ++i) emptySlot(i);
+        for (int i = 0; i < TrackStrip::kSlots; ++i)
+            emptySlot(i);
         const QString problem =
-            cdRom ? QStringLiteral("No files found to play or CD is not a video CD ...!")
-                  : QStringLiteral("No files found to play at drive ") + paths::join(root, kMpegsav) +
-                        QStringLiteral(", please click 'Open File' menu ...");
+            cdRom
+                ? QStringLiteral("No files found to play or CD is not a video CD ...!")
+                : QStringLiteral("No files found to play at drive ") + paths::join(root, kMpegsav) +
+                      QStringLiteral(", please click 'Open File' menu ...");
         const auto answer = msgbox::show(
             c_.window, problem + QStringLiteral("\r\nDo you want to disable AutoPlay on Start ?"),
             msgbox::Icon::Critical, msgbox::Buttons::YesNo);
@@ -167,7 +175,8 @@ void TrackScanner::PlayVideoCD() {
 
     const int n = c_.File1.count();
     if (n == 0) {
-        for (int i = 0; i < TrackStrip::kSlots; ++i) emptySlot(i);
+        for (int i = 0; i < TrackStrip::kSlots; ++i)
+            emptySlot(i);
         msgbox::show(c_.window,
                      cdRom ? QStringLiteral("No files found to play or CD is not a video CD ...!")
                            : QStringLiteral("No files found to play at drive ") + folder +

@@ -7,7 +7,9 @@
 
 namespace {
 
-QString slotCaption(int i) { return i == 9 ? QStringLiteral("---") : QString::number(i + 1); }
+QString slotCaption(int i) {
+    return i == 9 ? QStringLiteral("---") : QString::number(i + 1);
+}
 
 void paintBackground(QWidget* w, const QColor& colour) {
     QPalette p = w->palette();
@@ -48,15 +50,21 @@ TrackStrip::TrackStrip(QWidget* parent) : QFrame(parent) {
     }
 }
 
-QColor TrackStrip::yellow() { return QColor(0xFF, 0xFF, 0x00); }
+QColor TrackStrip::yellow() {
+    return QColor(0xFF, 0xFF, 0x00);
+}
 
-QColor TrackStrip::buttonFace() { return QPalette().color(QPalette::Button); }
+QColor TrackStrip::buttonFace() {
+    return QPalette().color(QPalette::Button);
+}
 
 void TrackStrip::setBorder(int slot, bool on) {
     labels_.at(slot)->setFrameShape(on ? QFrame::Box : QFrame::NoFrame);
 }
 
-bool TrackStrip::border(int slot) const { return labels_.at(slot)->frameShape() == QFrame::Box; }
+bool TrackStrip::border(int slot) const {
+    return labels_.at(slot)->frameShape() == QFrame::Box;
+}
 
 void TrackStrip::setSlotColour(int slot, const QColor& colour) {
     paintBackground(buttons_.at(slot), colour);

@@ -2,6 +2,30 @@
 
 #include "DiscPaths.h"
 
+namespace {
+
+// Only "*" (any run of characters) and "?" (one character) are wildcards, as in a Windows
+// file list box; every other character stands for itself, "[" and the backslash included.
+QRegularExpression wildcardExpression(const QString& wildcard) {
+    QString rx;
+    QString literal;
+    for (const QChar c : wildcard) {
+        if (c != QLatin1Char('*') && c != QLatin1Char('?')) {
+            literal += c;
+            continue;
+        }
+        rx += QRegularExpression::escape(literal);
+        literal.clear();
+        rx += c == QLatin1Char('*') ? QLatin1String(".*") : QLatin1String(".");
+    }
+    rx += QRegularExpression::escape(literal);
+    return QRegularExpression(QRegularExpression::anchoredPattern(rx),
+                              QRegularExpression::CaseInsensitiveOption |
+                                  QRegularExpression::DotMatchesEverythingOption);
+}
+
+} // namespace
+
 QStringList FileList::read(const QString& folder) {
     ++rereads_;
     if (folder.isEmpty()) return {};
@@ -29,8 +53,7 @@ void FileList::setPattern(const QString& pattern) {
         if (trimmed.isEmpty()) continue;
         // As on Windows, "*.*" takes names without a dot too.
         if (trimmed == QLatin1String("*.*")) trimmed = QStringLiteral("*");
-        wildcards_ << QRegularExpression(QRegularExpression::wildcardToRegularExpression(trimmed),
-                                         QRegularExpression::CaseInsensitiveOption);
+        wildcards_ << wildcardExpression(trimmed);
     }
     refresh();
 }

@@ -40,12 +40,17 @@ int64_t seekFn(void* cookie, int64_t offset) {
     return offset;
 }
 
-int64_t sizeFn(void* cookie) { return static_cast<Stream*>(cookie)->file->size(); }
+int64_t sizeFn(void* cookie) {
+    return static_cast<Stream*>(cookie)->file->size();
+}
 
-void closeFn(void* cookie) { delete static_cast<Stream*>(cookie); }
+void closeFn(void* cookie) {
+    delete static_cast<Stream*>(cookie);
+}
 
 int openFn(void*, char* uri, mpv_stream_cb_info* info) {
-    const QString path = QUrl::fromPercentEncoding(QByteArray(uri).mid(int(std::strlen(kProtocol)) + 3));
+    const QString path =
+        QUrl::fromPercentEncoding(QByteArray(uri).mid(int(std::strlen(kProtocol)) + 3));
     const auto disc = DiscPaths::splitDiscPath(path);
     if (!disc || disc->inside.isEmpty()) return MPV_ERROR_LOADING_FAILED;
     auto stream = std::make_unique<Stream>();
@@ -64,7 +69,9 @@ int openFn(void*, char* uri, mpv_stream_cb_info* info) {
 
 } // namespace
 
-void registerOn(mpv_handle* mpv) { mpv_stream_cb_add_ro(mpv, kProtocol, nullptr, openFn); }
+void registerOn(mpv_handle* mpv) {
+    mpv_stream_cb_add_ro(mpv, kProtocol, nullptr, openFn);
+}
 
 QString urlFor(const QString& path) {
     const auto disc = DiscPaths::splitDiscPath(path);
