@@ -33,6 +33,26 @@ QString TrackScanner::trackToolTip(const QString& folder, const QString& name) {
     return tip;
 }
 
+TrackScanner::FolderSearch TrackScanner::searchTrackFolder(const QString& root, bool rootToo) {
+    FolderSearch search;
+    Steps steps;
+    const auto look = [&](const QString& name) {
+        search.name = name;
+        const QString path = name.isEmpty() ? root : paths::join(root, name);
+        search.found = !steps.value([&] { return DiscPaths::lookup(path); }, QString()).isEmpty();
+    };
+    look(kMpegav);
+    if (steps.lastFailed()) {
+        search.unreadable = true;
+        search.error = steps.lastError();
+        return search;
+    }
+    // Failures of the later look-ups count as nothing found.
+    if (!search.found) look(kMpegsav);
+    if (!search.found && rootToo) look(QString());
+    return search;
+}
+
 void TrackScanner::fillSlot(int slot) {
     c_.strip.Lbl1(slot)->setEnabled(true);
     c_.strip.setSlotColour(slot, TrackStrip::yellow());
@@ -72,11 +92,8 @@ void TrackScanner::RefreshTrackList() {
 
     Steps steps;
     const QString root = probe_.chosenRoot();
-    QString folderName = kMpegav;
-    QString found =
-        steps.value([&] { return DiscPaths::lookup(paths::join(root, kMpegav)); }, QString());
-    if (steps.lastFailed()) {
-        // The drive cannot be read.
+    const FolderSearch search = searchTrackFolder(root, true);
+    if (search.unreadable) {
         for (int i = 0; i < TrackStrip::kSlots; ++i) {
             if (s.Unloading) return;
             c_.strip.Lbl1(i)->setEnabled(false);
@@ -87,16 +104,8 @@ void TrackScanner::RefreshTrackList() {
             c_.ops.CloseCommand();
         return;
     }
-    if (found.isEmpty()) {
-        folderName = kMpegsav;
-        found =
-            steps.value([&] { return DiscPaths::lookup(paths::join(root, kMpegsav)); }, QString());
-    }
-    if (found.isEmpty()) {
-        folderName.clear();
-        found = steps.value([&] { return DiscPaths::lookup(root); }, QString());
-    }
-    if (s.Unloading || found.isEmpty()) return;
+    if (s.Unloading || !search.found) return;
+    const QString& folderName = search.name;
 
     const QString folder = folderName.isEmpty() ? root : paths::join(root, folderName);
     // An unchanged disc costs no reread and no repaint.
@@ -135,21 +144,14 @@ void TrackScanner::PlayVideoCD() {
 
     Steps steps;
     const QString root = probe_.chosenRoot();
-    QString folderName = kMpegav;
-    QString found =
-        steps.value([&] { return DiscPaths::lookup(paths::join(root, kMpegav)); }, QString());
-    if (steps.lastFailed()) {
+    const FolderSearch search = searchTrackFolder(root, false);
+    if (search.unreadable) {
         msgbox::show(c_.window, QStringLiteral("Error while accessing the drive ") + root +
-                                    QStringLiteral("!\r\n") + steps.lastError());
+                                    QStringLiteral("!\r\n") + search.error);
         return;
     }
-    if (found.isEmpty()) {
-        folderName = kMpegsav;
-        found =
-            steps.value([&] { return DiscPaths::lookup(paths::join(root, kMpegsav)); }, QString());
-    }
 
-    if (found.isEmpty()) {
+    if (!search.found) {
         for (int i = 0; i < TrackStrip::kSlots; ++i)
             emptySlot(i);
         const QString problem =
@@ -167,7 +169,7 @@ void TrackScanner::PlayVideoCD() {
         return;
     }
 
-    const QString folder = paths::join(root, folderName);
+    const QString folder = paths::join(root, search.name);
     steps.run([&] { c_.File1.setPattern(kCommandPattern); });
     steps.run([&] { c_.File1.setFolder(folder); });
     setTrackFolder();

@@ -21,6 +21,16 @@ public:
     static QString trackToolTip(const QString& folder, const QString& name);
 
 private:
+    // Where the tracks are on the chosen drive: "Mpegav", else "Mpegsav", else (when asked)
+    // the root itself, named "".
+    struct FolderSearch {
+        QString name;
+        bool found = false;
+        bool unreadable = false; // the first look-up failed: the drive cannot be read
+        QString error;
+    };
+    static FolderSearch searchTrackFolder(const QString& root, bool rootToo);
+
     void fillSlot(int slot);
     void emptySlot(int slot); // disabled label, border off, button-face label
     void setTrackFolder();
