@@ -60,6 +60,12 @@ struct PlayerFixture {
         });
         winreg::setHivePaths(dir.filePath(QStringLiteral("user.reg")),
                              dir.filePath(QStringLiteral("system.reg")));
+        // No About window at start unless a test says otherwise.
+        QFile hive(dir.filePath(QStringLiteral("user.reg")));
+        hive.open(QIODevice::WriteOnly);
+        hive.write("REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Orvane Player\\Preferences]\n"
+                   "\"ShowAboutWindow\"=\"1\"\n");
+        hive.close();
         QFile m(dir.filePath(QStringLiteral("mounts")));
         m.open(QIODevice::WriteOnly);
         m.write(mounts.join(QLatin1Char('\n')).toUtf8() + "\n");

@@ -117,7 +117,14 @@ private Q_SLOTS:
         PlayerFixture f;
         const QByteArray garbage("\x01\x02 this is not a hive [[[ \"LoopPlay\"=\"1\"\n", 42);
         writeHive(f.dir.filePath(QStringLiteral("user.reg")), garbage);
+        // Nothing can be read, so the About window shows as on a first start.
+        bool about = false;
+        whenModal([&](QWidget* w) {
+            about = true;
+            w->close();
+        });
         f.form->firstActivation();
+        QVERIFY(about);
         QVERIFY(f.messages.isEmpty());
         QCOMPARE(f.form->options().chks(2), 0);
         QCOMPARE(f.form->options().chks(0), 1);

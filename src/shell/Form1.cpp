@@ -41,7 +41,8 @@ Form1::Form1(MediaEngine* engine, const QString& commandLine, Drives::Sources dr
                                                *fileList_, Timer1, menu,   *this,    *options_},
       opener_(context_), machine_(context_), errors_(context_),
       geometry_(context_, *this, *client_), recent_(context_), probe_(context_, drives_, mci_),
-      interaction_(context_), scanner_(context_, probe_, interaction_) {
+      interaction_(context_), scanner_(context_, probe_, interaction_),
+      help_(this, *engine_, state.HelpPath) {
     // Paths on a disc are looked up on the disc, not in the file system.
     fileLookup::setResolver([](const QString& path, bool& isFile) {
         const auto disc = DiscPaths::splitDiscPath(path);
@@ -118,9 +119,10 @@ void Form1::wireMenus() {
     on(menu.mnu50, [this] { RunSizeCommand(SizeCommand::Half50); });
     on(menu.mnu200, [this] { RunSizeCommand(SizeCommand::Double200); });
     on(menu.mnuFullScreen, [this] { RunSizeCommand(SizeCommand::FullScreen); });
-    on(menu.mnuContext,
-       [this] { tryStep([&] { engine_->showDialog(MediaEngine::DialogContextMenu); }); });
-    on(menu.mnuMPHelp, [this] { tryStep([&] { engine_->showDialog(MediaEngine::DialogHelp); }); });
+    on(menu.mnuContext, [this] { help_.ContextMenu(); });
+    on(menu.mnuMPHelp, [this] { help_.MediaPlayerHelp(); });
+    on(menu.mnuOrvnHelp, [this] { help_.HelpContents(); });
+    on(menu.mnuAbout, [this] { help_.About(); });
     for (int i = 0; i < 5; ++i)
         on(menu.mnuRecent[i], [this, i] { recent_.chooseRecent(i); });
 }
@@ -130,7 +132,7 @@ void Form1::load() {
     state.FirstActivate = true;
     values.AppFolder = QCoreApplication::applicationDirPath();
     if (!values.AppFolder.endsWith(paths::separator())) values.AppFolder += paths::separator();
-    state.HelpPath = values.AppFolder + QStringLiteral("OHelp.html");
+    state.HelpPath = helpFilePath(values.AppFolder);
     values.DriveIndex = -1;
     for (QAction* a : {menu.mnuClose, menu.mnuRun, menu.mnuPause, menu.mnuStop})
         a->setEnabled(false);
@@ -164,6 +166,7 @@ void Form1::configureEngine() {
 void Form1::firstActivation() {
     if (!state.FirstActivate) return;
     state.FirstActivate = false;
+    tryStep([&] { help_.AboutAtStart(); });
     tryStep([&] { options_->loadStoredPreferences(); });
     tryStep([&] { probe_.FillDriveList(); });
     yieldToEventLoop();
@@ -240,6 +243,7 @@ void Form1::closeRequest() {
     mci_.sendString(QStringLiteral("close all"), nullptr);
     yieldToEventLoop();
     if (auto* more = interaction_.moreTracks()) more->reject();
+    help_.closeAbout();
     if (options_->isVisible()) options_->hide();
     if (auto* codecs = errors_.codecDialog()) codecs->reject();
 }

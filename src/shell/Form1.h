@@ -2,6 +2,7 @@
 
 #include "platform/disc/Drives.h"
 #include "platform/disc/Mci.h"
+#include "about/HelpCommands.h"
 #include "playback/ErrorReporter.h"
 #include "playback/MediaOpener.h"
 #include "playback/PlayStateMachine.h"
@@ -53,6 +54,7 @@ public:
     StripInteraction& stripInteraction() { return interaction_; }
     Drives& drives() { return drives_; }
     Mci& mci() { return mci_; }
+    HelpCommands& help() { return help_; }
 
     void OpenFileCommand();
     QWidget& client() const { return *client_; }
@@ -111,4 +113,5 @@ private:
     DriveProbe probe_;
     StripInteraction interaction_;
     TrackScanner scanner_;
+    HelpCommands help_;
 };

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+
+class MediaEngine;
+class QWidget;
+class frmAbout;
+
+// The help file the player opens: the one beside the program, else the installed one in
+// <prefix>/share/orvane-player/ (the program lives in <prefix>/bin/), else the one beside
+// the program all the same, so that the viewer reports it missing. `appFolder` ends in "/".
+QString helpFilePath(const QString& appFolder);
+
+// The Help menu's commands, the Context Menu command and the About window shown at start.
+// None of them reports a failure: a viewer that does not start or an engine that refuses
+// a dialog is passed over.
+class HelpCommands {
+public:
+    // `helpPath` is the main window's HelpPath: it is read each time Help Contents runs, so it
+    // may be set after this is made, and it must outlive this object.
+    // `viewer` is the program that opens the help file; tests put a recorder in its place.
+    HelpCommands(QWidget* owner, MediaEngine& engine, const QString& helpPath,
+                 QString viewer = QStringLiteral("xdg-open"));
+
+    // Help Contents (F1): after a quarter-second wait that keeps the events running, starts
+    // the viewer with the help file as its one argument.
+    void HelpContents();
+    // Media Player Help (Ctrl+F1) and Context Menu: the engine's own dialogs.
+    void MediaPlayerHelp();
+    void ContextMenu();
+    // About: the About window, modal over the owner; returns when it has closed.
+    void About();
+    // The About-at-start step: About unless the user switched it off.
+    void AboutAtStart();
+
+    // The About window while it is shown; null otherwise.
+    frmAbout* aboutWindow() const;
+    // Closes a shown About window, which stores its check box (the main window is closing).
+    void closeAbout();
+
+private:
+    QWidget* owner_;
+    MediaEngine& engine_;
+    const QString& helpPath_;
+    QString viewer_;
+    QPointer<frmAbout> about_;
+};
