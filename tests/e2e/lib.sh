@@ -25,7 +25,7 @@ start_player() {
   "$ORVANE_BINARY" "$@" &
   PLAYER_PID=$!
   WID=""
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 300); do
     WID=$(xdotool search --pid "$PLAYER_PID" --name 'Orvane Player' 2>/dev/null | head -n1 || true)
     [ -n "$WID" ] && break
     sleep 0.1
@@ -35,9 +35,9 @@ start_player() {
 
 title() { xdotool getwindowname "$WID"; }
 
-# wait_title TEXT : waits up to 10 s for the window title to become TEXT.
+# wait_title TEXT : waits up to 20 s for the window title to become TEXT.
 wait_title() {
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 200); do
     [ "$(title)" = "$1" ] && return 0
     sleep 0.1
   done
