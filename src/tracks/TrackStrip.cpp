@@ -95,7 +95,6 @@ bool TrackStrip::eventFilter(QObject* watched, QEvent* event) {
                 else
                     Q_EMIT stripHovered();
             }
-            if (event->type() == QEvent::MouseButtonRelease) Q_EMIT labelClicked(i);
             return false;
         }
         if (watched == buttons_[i] && event->type() == QEvent::MouseButtonPress) {

@@ -36,7 +36,6 @@ public:
 
 Q_SIGNALS:
     void labelHovered(int slot);
-    void labelClicked(int slot);
     void stripHovered();
     void slotPressed(int slot);
 

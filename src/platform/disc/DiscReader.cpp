@@ -3,11 +3,11 @@
 #include "../Failure.h"
 #include "CdioSupport.h"
 #include "ImageSheets.h"
+#include "IsoRecords.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cdio/bytesex.h>
@@ -26,6 +26,9 @@ constexpr qint64 subheaderBytes = CDIO_CD_SUBHEADER_SIZE; // 8
 // Sectors read per libcdio call: large enough for sequential playback, small enough that
 // a seek does not read much it throws away.
 constexpr qint64 batchSectors = 32;
+// libcdio allocates what a folder's record says the folder holds before it reads it, and
+// counts that in 32 bits (2.1 overflows at 4 GiB). No real folder comes near this size.
+constexpr qint64 maxFolderBytes = 16 * 1024 * 1024;
 
 enum class Kind { Device, Cue, Bin, Nrg, Toc, Iso };
 
@@ -76,10 +79,41 @@ struct DiscReader::Impl {
     }
 
     struct Node {
-        QByteArray discName; // the name libcdio knows it by
+        QByteArray discName; // the name libcdio knows it by; a folder's whole path in walk()
         DiscEntry entry;
         Extent extent;
     };
+
+    // The root folder as the volume descriptor records it; libcdio reads nothing for it.
+    Node root() {
+        iso9660_stat_t* s = cdio ? iso9660_fs_stat(cdio, "/") : iso9660_ifs_stat(iso, "/");
+        if (!s) throw unreadable(QStringLiteral("no ISO 9660 file system"));
+        Node node;
+        node.discName = "/";
+        node.entry.folder = true;
+        node.extent.lsn = s->lsn;
+        node.extent.size = qint64(s->size);
+        iso9660_stat_free(s);
+        return node;
+    }
+
+    // A damaged image may record a folder of gigabytes, one past the end of the disc, or
+    // records that libcdio would read past; such a folder is not handed to libcdio (see
+    // maxFolderBytes and IsoRecords.h).
+    void checkFolder(const Node& folder) {
+        const auto damaged = [&] {
+            return unreadable(
+                QStringLiteral("damaged folder %1").arg(QString::fromUtf8(folder.discName)));
+        };
+        const qint64 sectors = (folder.extent.size + isoBlock - 1) / isoBlock;
+        if (folder.extent.size > maxFolderBytes || folder.extent.lsn < 0 ||
+            (endLsn >= 0 && folder.extent.lsn + sectors > endLsn))
+            throw damaged();
+        if (sectors == 0) return;
+        QByteArray bytes(sectors * isoBlock, '\0');
+        readSectors(folder.extent.lsn, sectors, false, bytes.data());
+        if (!isorecords::folderIsSound(bytes)) throw damaged();
+    }
 
     Failure unreadable(const QString& what) const {
         if (kind == Kind::Device) return Failure(QStringLiteral("The device is not ready."));
@@ -106,31 +140,15 @@ struct DiscReader::Impl {
             throw Failure(QStringLiteral("Cannot write %1: %2").arg(path, f.errorString()));
     }
 
+    // The checked sheet goes to libcdio beside a link to the data file: libcdio 2.1 reads the
+    // file named like the sheet whatever the FILE line says.
     void openCue(const QString& cuePath) {
-        const QString data = imagesheets::checkCueSheet(cuePath);
-        // libcdio 2.1 reads the file named like the sheet (film.cue -> film.bin) whatever
-        // the FILE line says, so a sheet naming another file is handed over as a copy
-        // beside a link of that name.
-        const QFileInfo cue(cuePath);
-        const QString suffix = cue.suffix();
-        const QString libcdioData =
-            cue.path() + QLatin1Char('/') + cue.completeBaseName() + QLatin1Char('.') +
-            (suffix == QLatin1String("CUE") ? QStringLiteral("BIN") : QStringLiteral("bin"));
-        QString handed = cuePath;
-        if (suffix.compare(QLatin1String("cue"), Qt::CaseInsensitive) != 0 ||
-            QFileInfo(libcdioData).canonicalFilePath() != QFileInfo(data).canonicalFilePath()) {
-            QFile f(cuePath);
-            if (!f.open(QIODevice::ReadOnly)) throw unreadable(f.errorString());
-            QString text = QString::fromUtf8(f.readAll());
-            const QRegularExpression fileLine(QStringLiteral("^\\s*FILE\\s.*$"),
-                                              QRegularExpression::CaseInsensitiveOption |
-                                                  QRegularExpression::MultilineOption);
-            text.replace(fileLine, QStringLiteral("FILE \"disc.bin\" BINARY"));
-            handed = stagedPath(QStringLiteral("disc.cue"));
-            writeStaged(handed, text.toUtf8());
-            if (!QFile::link(data, stagedPath(QStringLiteral("disc.bin"))))
-                throw Failure(QStringLiteral("Cannot link %1 for reading.").arg(data));
-        }
+        const imagesheets::CueSheet sheet = imagesheets::checkCueSheet(cuePath);
+        const QString handed = stagedPath(QStringLiteral("disc.cue"));
+        writeStaged(handed, sheet.text);
+        if (!QFile::link(sheet.dataFile,
+                         stagedPath(QString::fromLatin1(imagesheets::kHandedDataName))))
+            throw Failure(QStringLiteral("Cannot link %1 for reading.").arg(sheet.dataFile));
         cdio = cdio_open(QFile::encodeName(handed).constData(), DRIVER_BINCUE);
     }
 
@@ -185,13 +203,17 @@ struct DiscReader::Impl {
         endLsn = last == CDIO_INVALID_LSN ? -1 : last;
     }
 
-    std::vector<Node> readdir(const QByteArray& discPath) {
+    // The entries of a folder found by walk() (or the root).
+    std::vector<Node> readdir(const Node& folder) {
+        checkFolder(folder);
+        const QByteArray& discPath = folder.discName;
         CdioList_t* list = cdio ? iso9660_fs_readdir(cdio, discPath.constData())
                                 : iso9660_ifs_readdir(iso, discPath.constData());
         if (!list) throw unreadable(QStringLiteral("folder %1").arg(QString::fromUtf8(discPath)));
         std::vector<Node> nodes;
         for (CdioListNode_t* n = _cdio_list_begin(list); n; n = _cdio_list_node_next(n)) {
             const auto* s = static_cast<const iso9660_stat_t*>(_cdio_list_node_data(n));
+            if (!s) continue; // libcdio lists a record it cannot read as nothing
             const QByteArray raw(s->filename);
             if (raw.isEmpty() || raw == "." || raw == "..") continue;
             Node node;
@@ -216,21 +238,19 @@ struct DiscReader::Impl {
     // Walks the path one name at a time, matching names without regard to letter case
     // (iso9660_fs_stat only knows the exact or the lower-cased translated name).
     std::optional<Node> walk(const QString& path) {
-        Node current;
-        current.entry.folder = true;
-        QByteArray discPath = "/";
+        Node current = root();
         const QStringList names = components(path);
         for (const QString& name : names) {
             if (!current.entry.folder) return std::nullopt;
-            const std::vector<Node> nodes = readdir(discPath);
+            const std::vector<Node> nodes = readdir(current);
             const auto it = std::find_if(nodes.begin(), nodes.end(), [&](const Node& n) {
                 return n.entry.name.compare(name, Qt::CaseInsensitive) == 0;
             });
             if (it == nodes.end()) return std::nullopt;
+            const QByteArray parent = current.discName;
             current = *it;
-            discPath += current.discName + '/';
+            current.discName = parent + it->discName + '/';
         }
-        current.discName = discPath;
         return current;
     }
 
@@ -272,13 +292,13 @@ QList<DiscEntry> DiscReader::list(const QString& folder) {
     if (!node || !node->entry.folder)
         throw Failure(QStringLiteral("There is no folder %1 on %2.").arg(folder, d->source));
     QList<DiscEntry> entries;
-    for (const Impl::Node& n : d->readdir(node->discName))
+    for (const Impl::Node& n : d->readdir(*node))
         entries << n.entry;
     return entries;
 }
 
 std::optional<DiscEntry> DiscReader::find(const QString& path) {
-    if (components(path).isEmpty()) d->readdir("/"); // the root counts only when it can be read
+    if (components(path).isEmpty()) d->readdir(d->root()); // the root counts only when readable
     const std::optional<Impl::Node> node = d->walk(path);
     if (!node) return std::nullopt;
     return node->entry;

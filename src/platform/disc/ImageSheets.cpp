@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
+#include <optional>
 
 namespace imagesheets {
 
@@ -68,6 +70,40 @@ Failure badLine(const QString& path, int lineNo, const QString& why) {
     return Failure(QStringLiteral("%1, line %2: %3").arg(path).arg(lineNo).arg(why));
 }
 
+// libcdio keeps the tracks of a TOC file in a table of 99 (and one for the lead-out).
+constexpr int maxTracks = 99;
+// libcdio reads a TOC file in lines of at most 511 bytes and takes the rest of a longer
+// line for a line of its own.
+constexpr qsizetype maxTocLine = 500;
+
+// A time in a TOC file as libcdio reads it: "0", or minutes, seconds (below 60) and frames
+// (below 75) as mm:ss:ff. Nothing for anything else.
+std::optional<qint64> msfFrames(const QString& word) {
+    if (word == QLatin1String("0")) return 0;
+    static const QRegularExpression msf(QStringLiteral("^(\\d{1,3}):(\\d{1,2}):(\\d{1,2})$"));
+    const QRegularExpressionMatch m = msf.match(word);
+    if (!m.hasMatch()) return std::nullopt;
+    const int minutes = m.captured(1).toInt(), seconds = m.captured(2).toInt(),
+              frames = m.captured(3).toInt();
+    if (seconds >= 60 || frames >= 75) return std::nullopt;
+    return (qint64(minutes) * 60 + seconds) * 75 + frames;
+}
+
+// The bytes of each sector that libcdio counts in a data file of a track of this mode.
+qint64 dataBytes(const QString& trackMode) {
+    if (trackMode == QLatin1String("AUDIO")) return 2352;
+    if (trackMode == QLatin1String("MODE2_FORM_MIX")) return 2336;
+    return 2048;
+}
+
+// A file name that libcdio reads back as it was written: it ends a name at a quote, a tab
+// or a line break, and a line at "//".
+bool handedOverAsIs(const QString& path) {
+    return !path.contains(QLatin1Char('"')) && !path.contains(QLatin1Char('\t')) &&
+           !path.contains(QLatin1Char('\r')) && !path.contains(QLatin1Char('\n')) &&
+           !path.contains(QLatin1String("//"));
+}
+
 } // namespace
 
 bool cueModeSupported(const QString& mode) {
@@ -76,13 +112,18 @@ bool cueModeSupported(const QString& mode) {
     return supported.contains(mode, Qt::CaseInsensitive);
 }
 
-QString checkCueSheet(const QString& cuePath) {
+CueSheet checkCueSheet(const QString& cuePath) {
     const QString kind = QStringLiteral("cue sheet");
     const QString text = readSheet(cuePath, kind);
-    static const QStringList known = {"FILE",      "TRACK",      "INDEX",   "PREGAP",     "POSTGAP",
-                                      "FLAGS",     "ISRC",       "CATALOG", "CDTEXTFILE", "TITLE",
-                                      "PERFORMER", "SONGWRITER", "REM"};
-    QString data;
+    // Statements that do not move a sector: remarks, codes, flags, CD-TEXT (libcdio 2.1
+    // writes past its table for CD-TEXT of a 99th track) and gaps that are not in the file
+    // (libcdio does not know POSTGAP). They are checked for their keyword and left out.
+    static const QStringList unused =
+        QStringLiteral("REM CATALOG ISRC FLAGS CDTEXTFILE TITLE PERFORMER SONGWRITER POSTGAP")
+            .split(QLatin1Char(' '));
+    static const QRegularExpression number(QStringLiteral("^\\d{1,2}$"));
+    CueSheet sheet;
+    QStringList out;
     int tracks = 0;
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (int i = 0; i < lines.size(); ++i) {
@@ -95,83 +136,190 @@ QString checkCueSheet(const QString& cuePath) {
         }
         if (w.isEmpty()) continue;
         const QString key = w.first().toUpper();
-        if (!known.contains(key)) throw badLine(cuePath, lineNo, QStringLiteral("not a cue sheet"));
+        if (unused.contains(key)) continue;
         if (key == QLatin1String("FILE")) {
-            if (!data.isEmpty())
+            if (!sheet.dataFile.isEmpty())
                 throw badLine(cuePath, lineNo, QStringLiteral("only one data file is supported"));
+            if (tracks > 0) throw badLine(cuePath, lineNo, QStringLiteral("FILE after TRACK"));
             if (w.size() != 3 || w.at(1).isEmpty())
                 throw badLine(cuePath, lineNo,
                               QStringLiteral("a FILE line needs a name and a type"));
             if (w.at(2).compare(QLatin1String("BINARY"), Qt::CaseInsensitive) != 0)
                 throw badLine(cuePath, lineNo,
                               QStringLiteral("file type %1 is not supported").arg(w.at(2)));
-            data = dataFile(cuePath, w.at(1));
+            sheet.dataFile = dataFile(cuePath, w.at(1));
+            out << QStringLiteral("FILE \"%1\" BINARY").arg(kHandedDataName);
         } else if (key == QLatin1String("TRACK")) {
-            if (data.isEmpty()) throw badLine(cuePath, lineNo, QStringLiteral("TRACK before FILE"));
-            if (w.size() != 3)
+            if (sheet.dataFile.isEmpty())
+                throw badLine(cuePath, lineNo, QStringLiteral("TRACK before FILE"));
+            if (w.size() != 3 || !number.match(w.at(1)).hasMatch())
                 throw badLine(cuePath, lineNo,
                               QStringLiteral("a TRACK line needs a number and a mode"));
             if (!cueModeSupported(w.at(2)))
                 throw badLine(cuePath, lineNo,
                               QStringLiteral("track mode %1 is not supported").arg(w.at(2)));
-            ++tracks;
+            if (++tracks > maxTracks)
+                throw badLine(cuePath, lineNo, QStringLiteral("more than 99 tracks"));
+            out << QStringLiteral("  TRACK %1 %2").arg(w.at(1), w.at(2).toUpper());
+        } else if (key == QLatin1String("INDEX") || key == QLatin1String("PREGAP")) {
+            if (tracks == 0)
+                throw badLine(cuePath, lineNo, QStringLiteral("%1 before TRACK").arg(key));
+            const bool index = key == QLatin1String("INDEX");
+            if (w.size() != (index ? 3 : 2) || (index && !number.match(w.at(1)).hasMatch()) ||
+                !msfFrames(w.last()))
+                throw badLine(cuePath, lineNo,
+                              index ? QStringLiteral("an INDEX line needs a number and a time")
+                                    : QStringLiteral("a PREGAP line needs a time"));
+            out << QStringLiteral("    ") + key + QLatin1Char(' ') +
+                       (index ? w.at(1) + QLatin1Char(' ') : QString()) + w.last();
+        } else {
+            throw badLine(cuePath, lineNo, QStringLiteral("not a cue sheet"));
         }
     }
-    if (data.isEmpty() || tracks == 0)
+    if (sheet.dataFile.isEmpty() || tracks == 0)
         throw Failure(QStringLiteral("%1 is not a cue sheet.").arg(cuePath));
-    return data;
+    sheet.text = out.join(QLatin1Char('\n')).toUtf8() + '\n';
+    return sheet;
 }
 
 QByteArray checkTocFile(const QString& tocPath) {
     const QString kind = QStringLiteral("TOC file");
     const QString text = readSheet(tocPath, kind);
+    static const QStringList discModes = {"CD_DA", "CD_ROM", "CD_ROM_XA"};
     static const QStringList safeModes = {"AUDIO", "MODE1", "MODE1_RAW", "MODE2_RAW",
                                           "MODE2_FORM_MIX"};
+    static const QStringList subChannels = {"RW", "RW_RAW"};
     static const QStringList fileKeys = {"FILE", "AUDIOFILE", "DATAFILE"};
+    // Statements that do not move a sector: flags, codes, CD-TEXT, indexes and gaps of
+    // silence that libcdio does not place. They are left out of the text handed over.
+    static const QStringList unused =
+        QStringLiteral("CATALOG ISRC NO COPY PRE_EMPHASIS TWO_CHANNEL_AUDIO FOUR_CHANNEL_AUDIO "
+                       "INDEX ZERO SILENCE")
+            .split(QLatin1Char(' '));
+    QString discMode;
     QStringList out;
-    QStringList files;
+    QString data;
+    QString mode;
     int tracks = 0;
+    bool trackHasFile = false;
+    int cdText = 0; // how deep inside CD_TEXT { ... } the line is
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (int i = 0; i < lines.size(); ++i) {
         const int lineNo = i + 1;
-        QString line = lines.at(i);
-        const int comment = line.indexOf(QLatin1String("//"));
-        const QString code = comment >= 0 && line.left(comment).count(QLatin1Char('"')) % 2 == 0
-                                 ? line.left(comment)
-                                 : line;
+        // libcdio ends every line at its first "//", inside quotes or not.
+        QString code = lines.at(i);
+        const int comment = code.indexOf(QLatin1String("//"));
+        if (comment >= 0) code.truncate(comment);
         QStringList w;
         try {
             w = words(code);
         } catch (const Failure& f) {
             throw badLine(tocPath, lineNo, f.description());
         }
-        const QString key = w.isEmpty() ? QString() : w.first().toUpper();
-        if (key == QLatin1String("TRACK")) {
-            if (w.size() < 2 || !safeModes.contains(w.at(1), Qt::CaseInsensitive))
+        if (w.isEmpty()) continue;
+        const QString key = w.first().toUpper();
+        if (cdText > 0 || key == QLatin1String("CD_TEXT")) {
+            for (const QString& word : w)
+                cdText += word == QLatin1String("{") ? 1 : word == QLatin1String("}") ? -1 : 0;
+            if (cdText < 0) throw badLine(tocPath, lineNo, QStringLiteral("unbalanced }"));
+            continue;
+        }
+        if (unused.contains(key)) continue;
+
+        if (discModes.contains(key)) {
+            if (w.size() != 1 || tracks > 0 || !discMode.isEmpty())
+                throw badLine(tocPath, lineNo,
+                              QStringLiteral("one disc type belongs before the first track"));
+            discMode = key;
+        } else if (key == QLatin1String("TRACK")) {
+            if (w.size() < 2 || w.size() > 3 || !safeModes.contains(w.at(1), Qt::CaseInsensitive))
                 throw badLine(tocPath, lineNo,
                               QStringLiteral("track mode %1 is not supported")
                                   .arg(w.size() < 2 ? QString() : w.at(1)));
-            ++tracks;
+            if (w.size() == 3 && !subChannels.contains(w.at(2), Qt::CaseInsensitive))
+                throw badLine(tocPath, lineNo,
+                              QStringLiteral("sub-channel mode %1 is not supported").arg(w.at(2)));
+            if (tracks > 0 && !trackHasFile)
+                throw badLine(tocPath, lineNo, QStringLiteral("the track before names no file"));
+            if (++tracks > maxTracks)
+                throw badLine(tocPath, lineNo, QStringLiteral("more than 99 tracks"));
+            mode = w.at(1).toUpper();
+            trackHasFile = false;
+            out << QStringLiteral("TRACK ") + mode;
         } else if (fileKeys.contains(key)) {
+            if (tracks == 0 || trackHasFile)
+                throw badLine(tocPath, lineNo, QStringLiteral("each track names one file"));
             const int open = code.indexOf(QLatin1Char('"'));
             const int close = open < 0 ? -1 : code.indexOf(QLatin1Char('"'), open + 1);
-            if (close < 0)
+            if (close < 0 || code.left(open).trimmed().compare(key, Qt::CaseInsensitive) != 0)
                 throw badLine(tocPath, lineNo, QStringLiteral("a file name must be quoted"));
             const QString path = dataFile(tocPath, code.mid(open + 1, close - open - 1));
-            line = code.left(open + 1) + path + code.mid(close);
-            if (!files.contains(path)) files << path;
-            // libcdio 2.1 reads every sector from the first data file, so an image spread
-            // over several files would read as the wrong data.
-            if (files.size() > 1)
+            if (!data.isEmpty() && path != data)
+                // libcdio 2.1 reads every sector from the first data file, so an image
+                // spread over several files would read as the wrong data.
                 throw badLine(
                     tocPath, lineNo,
                     QStringLiteral("images in more than one data file are not supported"));
+            if (!handedOverAsIs(path))
+                throw badLine(tocPath, lineNo,
+                              QStringLiteral("the name of %1 cannot be handed over").arg(path));
+            data = path;
+            QStringList rest;
+            try {
+                rest = words(code.mid(close + 1));
+            } catch (const Failure& f) {
+                throw badLine(tocPath, lineNo, f.description());
+            }
+            qsizetype at = 0;
+            QString args;
+            if (key == QLatin1String("DATAFILE") && at < rest.size() &&
+                rest.at(at).startsWith(QLatin1Char('#'))) {
+                static const QRegularExpression offset(QStringLiteral("^#\\d{1,15}$"));
+                if (!offset.match(rest.at(at)).hasMatch())
+                    throw badLine(tocPath, lineNo,
+                                  QStringLiteral("%1 is not a byte offset").arg(rest.at(at)));
+                args += QLatin1Char(' ') + rest.at(at++);
+            }
+            // DATAFILE: a start; FILE and AUDIOFILE: a start and a length.
+            const qsizetype times = key == QLatin1String("DATAFILE") ? 1 : 2;
+            for (qsizetype t = 0; t < times && at < rest.size(); ++t, ++at) {
+                const std::optional<qint64> frames = msfFrames(rest.at(at));
+                if (!frames)
+                    throw badLine(tocPath, lineNo,
+                                  QStringLiteral("%1 is not a time as mm:ss:ff").arg(rest.at(at)));
+                if (t == 1 && *frames * dataBytes(mode) > QFileInfo(path).size())
+                    throw badLine(tocPath, lineNo,
+                                  QStringLiteral("the length runs past the end of the file"));
+                args += QLatin1Char(' ') + rest.at(at);
+            }
+            if (at < rest.size())
+                throw badLine(tocPath, lineNo, QStringLiteral("unexpected %1").arg(rest.at(at)));
+            out << key + QStringLiteral(" \"") + path + QLatin1Char('"') + args;
+            trackHasFile = true;
+        } else if (key == QLatin1String("START") || key == QLatin1String("PREGAP")) {
+            if (tracks == 0)
+                throw badLine(tocPath, lineNo,
+                              QStringLiteral("%1 before the first track").arg(key));
+            if (w.size() != 2 || !msfFrames(w.at(1)))
+                throw badLine(tocPath, lineNo,
+                              QStringLiteral("%1 needs a time as mm:ss:ff").arg(key));
+            out << key + QLatin1Char(' ') + w.at(1);
+        } else {
+            throw badLine(tocPath, lineNo, QStringLiteral("not a TOC file"));
         }
-        out << line;
     }
-    if (tracks == 0 || files.isEmpty())
+    if (tracks == 0 || !trackHasFile || cdText != 0)
         throw Failure(QStringLiteral("%1 is not a TOC file.").arg(tocPath));
-    return out.join(QLatin1Char('\n')).toUtf8();
+    if (!discMode.isEmpty()) out.prepend(discMode);
+    QByteArray handed;
+    for (const QString& line : std::as_const(out)) {
+        const QByteArray bytes = line.toUtf8();
+        if (bytes.size() >= maxTocLine)
+            throw Failure(
+                QStringLiteral("The path of the data file of %1 is too long.").arg(tocPath));
+        handed += bytes + '\n';
+    }
+    return handed;
 }
 
 } // namespace imagesheets

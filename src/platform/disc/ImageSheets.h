@@ -12,12 +12,25 @@ namespace imagesheets {
 // The track modes libcdio's BIN/CUE driver reads safely.
 bool cueModeSupported(const QString& mode);
 
-// Checks a cue sheet and returns the absolute path of the one data file it names.
-QString checkCueSheet(const QString& cuePath);
+// The name the sheet handed to libcdio gives its data file: libcdio 2.1 reads the file
+// named like the sheet (disc.cue -> disc.bin) whatever the FILE line says.
+inline constexpr char kHandedDataName[] = "disc.bin";
 
-// Checks a cdrdao TOC file and returns its text with every data file named by its absolute
-// path: libcdio 2.1 opens them relative to the working directory, not to the TOC file.
-// Only images held in one data file are taken (libcdio reads all sectors from the first).
+struct CueSheet {
+    QString dataFile; // the absolute path of the one data file the sheet names
+    QByteArray text;  // the sheet to hand to libcdio: what it reads safely, naming the
+                      // data file kHandedDataName
+};
+
+// Checks a cue sheet. The sheet handed over holds only the statements that place sectors
+// (FILE, TRACK, INDEX, PREGAP), each in the form libcdio reads without fault.
+CueSheet checkCueSheet(const QString& cuePath);
+
+// Checks a cdrdao TOC file and returns the text to hand to libcdio: the statements that
+// place sectors, each in the form libcdio reads without fault, with the data file named by
+// its absolute path (libcdio 2.1 opens it relative to the working directory, not to the TOC
+// file). Only images held in one data file are taken (libcdio reads all sectors from the
+// first).
 QByteArray checkTocFile(const QString& tocPath);
 
 } // namespace imagesheets
