@@ -43,7 +43,7 @@ State& state() {
 }
 
 QString defaultUserHive() {
-    // The base directory specification: an unset, empty or relative XDG_CONFIG_HOME is
+    // The XDG base directory rules: an unset, empty or relative XDG_CONFIG_HOME is
     // ignored in favour of ~/.config.
     QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (base.isEmpty() || QDir::isRelativePath(base))
