@@ -56,7 +56,13 @@ Form1::Form1(MediaEngine* engine, const QString& commandLine, Drives::Sources dr
     load();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    // The engine and the dialogs outlive the handlers by a moment (children die with the
+    // widget): nothing they send may reach a handler any more.
+    Timer1.stop();
+    engine_->disconnect(this);
+    strip_->disconnect(this);
+}
 
 void Form1::buildControls() {
     setWindowTitle(PlayStateMachine::idleCaption());
