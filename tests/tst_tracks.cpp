@@ -60,6 +60,11 @@ private Q_SLOTS:
         QCOMPARE(f.messages, QStringList{QStringLiteral("No Drive Selected to play ...!")});
         f.form->RefreshTrackList();
         QVERIFY(!f.form->state.CdPresent);
+        // An empty drive costs later refreshes no reread either.
+        const int rereads = f.form->File1().rereads();
+        f.form->RefreshTrackList();
+        f.form->RefreshTrackList();
+        QCOMPARE(f.form->File1().rereads(), rereads);
     }
 
     void storedDriveIsChosenWhenPresent_data() {

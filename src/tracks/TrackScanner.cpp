@@ -84,8 +84,10 @@ void TrackScanner::RefreshTrackList() {
             c_.strip.Cmd1(i)->hide();
             c_.strip.setSlotToolTip(i, QString());
         }
-        // The next disc is always scanned afresh.
-        tryStep([&] { c_.File1.setFolder(c_.values.AppFolder); });
+        // The next disc is always scanned afresh. The list already showing the program's
+        // folder is not read again, so that an empty drive costs the tick nothing.
+        if (c_.File1.folder() != c_.values.AppFolder)
+            tryStep([&] { c_.File1.setFolder(c_.values.AppFolder); });
         return;
     }
     if (c_.values.DriveIndex < 0 || s.Unloading) return;

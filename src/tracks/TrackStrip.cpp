@@ -12,6 +12,8 @@ QString slotCaption(int i) {
 }
 
 void paintBackground(QWidget* w, const QColor& colour) {
+    // The quiet refresh empties an empty strip every second: repaint only on a change.
+    if (w->autoFillBackground() && w->palette().color(QPalette::Window) == colour) return;
     QPalette p = w->palette();
     p.setColor(QPalette::Window, colour);
     p.setColor(QPalette::Button, colour);
@@ -76,8 +78,8 @@ void TrackStrip::setLabelColour(int slot, const QColor& colour) {
 }
 
 void TrackStrip::setSlotToolTip(int slot, const QString& tip) {
-    buttons_.at(slot)->setToolTip(tip);
-    labels_.at(slot)->setToolTip(tip);
+    if (buttons_.at(slot)->toolTip() != tip) buttons_.at(slot)->setToolTip(tip);
+    if (labels_.at(slot)->toolTip() != tip) labels_.at(slot)->setToolTip(tip);
 }
 
 void TrackStrip::hideButtons() {
