@@ -4,24 +4,38 @@
 
 namespace {
 
+// A text as code points compared without regard to letter case.
+QList<uint> folded(const QString& text) {
+    QList<uint> out = text.toUcs4();
+    for (uint& c : out)
+        c = QChar::toCaseFolded(c);
+    return out;
+}
+
 // Only "*" (any run of characters) and "?" (one character) are wildcards, as in a Windows
 // file list box; every other character stands for itself, "[" and the backslash included.
-QRegularExpression wildcardExpression(const QString& wildcard) {
-    QString rx;
-    QString literal;
-    for (const QChar c : wildcard) {
-        if (c != QLatin1Char('*') && c != QLatin1Char('?')) {
-            literal += c;
-            continue;
+// Matching goes back only as far as the last "*", so it takes time in proportion to the
+// pattern times the name whatever they hold (a regular expression made of the pattern
+// backtracks without end on a run of stars and gives up).
+bool wildcardMatch(const QList<uint>& pattern, const QList<uint>& name) {
+    qsizetype p = 0, n = 0, star = -1, resume = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            resume = n;
+        } else if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+            ++p;
+            ++n;
+        } else if (star >= 0) {
+            p = star + 1;
+            n = ++resume;
+        } else {
+            return false;
         }
-        rx += QRegularExpression::escape(literal);
-        literal.clear();
-        rx += c == QLatin1Char('*') ? QLatin1String(".*") : QLatin1String(".");
     }
-    rx += QRegularExpression::escape(literal);
-    return QRegularExpression(QRegularExpression::anchoredPattern(rx),
-                              QRegularExpression::CaseInsensitiveOption |
-                                  QRegularExpression::DotMatchesEverythingOption);
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
+    return p == pattern.size();
 }
 
 } // namespace
@@ -35,8 +49,9 @@ QStringList FileList::read(const QString& folder) {
 }
 
 bool FileList::matches(const QString& name) const {
-    for (const QRegularExpression& w : wildcards_)
-        if (w.match(name).hasMatch()) return true;
+    const QList<uint> n = folded(name);
+    for (const QList<uint>& w : wildcards_)
+        if (wildcardMatch(w, n)) return true;
     return false;
 }
 
@@ -53,7 +68,7 @@ void FileList::setPattern(const QString& pattern) {
         if (trimmed.isEmpty()) continue;
         // As on Windows, "*.*" takes names without a dot too.
         if (trimmed == QLatin1String("*.*")) trimmed = QStringLiteral("*");
-        wildcards_ << wildcardExpression(trimmed);
+        wildcards_ << folded(trimmed);
     }
     refresh();
 }

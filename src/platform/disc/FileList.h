@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QList>
-#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -38,8 +37,7 @@ private:
 
     QString folder_;
     QString pattern_ = QStringLiteral("*");
-    QList<QRegularExpression> wildcards_ = {
-        QRegularExpression(QRegularExpression::wildcardToRegularExpression(QStringLiteral("*")))};
+    QList<QList<uint>> wildcards_ = {{uint('*')}}; // case-folded code points
     QStringList entries_;
     int rereads_ = 0;
 };

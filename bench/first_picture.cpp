@@ -1,0 +1,122 @@
+// Starts a program and prints the seconds until one of its windows first shows the bench
+// clip: the first moment a window of the process holds at least 2000 pixels of the clip's
+// magenta box, a colour neither player's own interface uses. The program is then ended.
+//   bench_first_picture TIMEOUT_SECONDS PROGRAM [ARG...]
+// Windows are looked for through _NET_WM_PID, which Qt and mpv both set.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr long kMarkerPixels = 2000;
+
+int ignoreErrors(Display*, XErrorEvent*) {
+    return 0; // a window that went away or is off screen between two looks
+}
+
+long pidOf(Display* d, Window w, Atom pidAtom) {
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    long pid = -1;
+    if (XGetWindowProperty(d, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
+                           &data) == Success &&
+        data && count == 1 && format == 32)
+        pid = *reinterpret_cast<long*>(data);
+    if (data) XFree(data);
+    return pid;
+}
+
+// The viewable windows below the root (two levels: a window manager may reparent) that
+// belong to the process.
+std::vector<Window> windowsOf(Display* d, pid_t pid, Atom pidAtom) {
+    std::vector<Window> found;
+    std::vector<Window> level{DefaultRootWindow(d)};
+    for (int depth = 0; depth < 2; ++depth) {
+        std::vector<Window> next;
+        for (Window parent : level) {
+            Window root, up, *children = nullptr;
+            unsigned int n = 0;
+            if (!XQueryTree(d, parent, &root, &up, &children, &n)) continue;
+            for (unsigned int i = 0; i < n; ++i) {
+                XWindowAttributes a;
+                if (!XGetWindowAttributes(d, children[i], &a) || a.map_state != IsViewable)
+                    continue;
+                if (pidOf(d, children[i], pidAtom) == pid) found.push_back(children[i]);
+                next.push_back(children[i]);
+            }
+            if (children) XFree(children);
+        }
+        level = std::move(next);
+    }
+    return found;
+}
+
+long markerPixels(Display* d, Window w) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(d, w, &a)) return 0;
+    XImage* img = XGetImage(d, w, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap);
+    if (!img) return 0;
+    long count = 0;
+    for (int y = 0; y < img->height; y += 2)
+        for (int x = 0; x < img->width; x += 2) {
+            const unsigned long p = XGetPixel(img, x, y);
+            const unsigned r = (p & img->red_mask) >> 16, g = (p & img->green_mask) >> 8,
+                           b = p & img->blue_mask;
+            if (r > 180 && g < 90 && b > 180) ++count;
+        }
+    XDestroyImage(img);
+    return count * 4; // every second pixel in both directions
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s TIMEOUT_SECONDS PROGRAM [ARG...]\n", argv[0]);
+        return 2;
+    }
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) {
+        std::fprintf(stderr, "no X display\n");
+        return 2;
+    }
+    XSetErrorHandler(ignoreErrors);
+    const Atom pidAtom = XInternAtom(d, "_NET_WM_PID", False);
+    const double timeout = std::atof(argv[1]);
+
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        execvp(argv[2], argv + 2);
+        _exit(127);
+    }
+    double seconds = -1;
+    for (;;) {
+        const std::chrono::duration<double> t = std::chrono::steady_clock::now() - start;
+        if (t.count() > timeout || waitpid(child, nullptr, WNOHANG) == child) break;
+        for (Window w : windowsOf(d, child, pidAtom))
+            if (markerPixels(d, w) >= kMarkerPixels) seconds = t.count();
+        if (seconds >= 0) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(child, SIGTERM);
+    waitpid(child, nullptr, 0);
+    XCloseDisplay(d);
+    if (seconds < 0) {
+        std::fprintf(stderr, "no picture within %s s\n", argv[1]);
+        return 1;
+    }
+    std::printf("%.3f\n", seconds);
+    return 0;
+}

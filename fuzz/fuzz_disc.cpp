@@ -1,0 +1,17 @@
+// libFuzzer target. The disc reader and the cue/TOC sheet checks: damaged ISO trees, BIN images and
+// sheets.
+#include "FuzzEntries.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QString problem =
+        fuzzentry::disc(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    if (!problem.isEmpty()) {
+        std::fprintf(stderr, "fuzz_disc: %s\n", qPrintable(problem));
+        std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang in a build folder of their own and runs each for
+# SECONDS (default 60), starting from the seeds in fuzz/corpus/<target>/ plus a Video CD
+# image made by the test fixtures. Fails when a fuzzer finds a crash, a leak or a time-out;
+# the input is kept in <build>/artifacts/ and belongs, once fixed, in
+# tests/tst_fuzz_regressions.cpp.
+#   bash fuzz/run.sh [SECONDS]
+# FUZZ_SEED=N picks the random seed (default 1, so that a run can be repeated).
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-60}
+build=${ORVANE_FUZZ_BUILD:-$here/build-fuzz}
+seed=${FUZZ_SEED:-1}
+targets=(fuzz_hive fuzz_disc fuzz_wildcard)
+
+bash "$here/scripts/deps.sh"
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DORVANE_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" --target "${targets[@]}" -j"$(nproc)"
+
+# Seeds: the committed ones, and for the disc reader the volume descriptors and folders of
+# a real Video CD (its first 40 sectors) as an ISO image and as a raw BIN image.
+media=${ORVANE_MEDIA_DIR:-$build/test-media}
+bash "$here/tests/fixtures/make_media.sh" "$media" >/dev/null
+mkdir -p "$build/artifacts"
+for t in "${targets[@]}"; do
+    mkdir -p "$build/corpus/$t"
+    cp "$here/fuzz/corpus/$t/"* "$build/corpus/$t/"
+done
+{ printf '\0'; head -c $((40 * 2048)) "$media/vcd3.iso"; } >"$build/corpus/fuzz_disc/vcd-iso-head"
+{ printf '\1'; head -c $((40 * 2352)) "$media/vcd3.bin"; } >"$build/corpus/fuzz_disc/vcd-bin-head"
+
+failed=0
+for t in "${targets[@]}"; do
+    log="$build/artifacts/$t.log"
+    if (cd "$build/artifacts" && "$build/$t" -max_total_time="$seconds" -timeout=10 \
+            -rss_limit_mb=2048 -seed="$seed" -print_final_stats=1 \
+            -artifact_prefix="$build/artifacts/$t-" "$build/corpus/$t") >"$log" 2>&1; then
+        runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+        echo "$t: ${runs:-?} inputs in $seconds s, no crash"
+    else
+        failed=$((failed + 1))
+        echo "$t: FAILED; the end of $log:"
+        grep -E 'ERROR|SUMMARY|fuzz_[a-z]+:|Test unit written' "$log" | head -n 20
+    fi
+done
+echo "fuzzing: $((${#targets[@]} - failed)) passed, $failed failed"
+[ "$failed" -eq 0 ]
