@@ -124,9 +124,9 @@ measure_playback() {
 measure_playback "H.264 1280x720 20 s" "$media/clip.mp4" "$media/clip.mp4"
 measure_playback "Video CD track 20 s" "$media/vcd.cue" "$media/track.dat"
 
-# Start to first picture, five times each, the median.
+# Start to first picture, nine times each, the median.
 : >"$work/ours" >"$work/theirs"
-for _ in 1 2 3 4 5; do
+for _ in $(seq 9); do
   "$build/bench_first_picture" 20 "$player" "$media/clip.mp4" >>"$work/ours"
   "$build/bench_first_picture" 20 "${mpv[@]}" "$media/clip.mp4" >>"$work/theirs"
 done
@@ -141,9 +141,22 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -n "$wid" ] || { echo "the Video CD image did not play" >&2; exit 1; }
-xdotool windowfocus --sync "$wid" 2>/dev/null || true
-xdotool key --clearmodifiers ctrl+s
-sleep 5
+# Stop works once the track plays (the menu item is off while it loads): press it until the
+# picture stands still.
+stopped=""
+for _ in 1 2 3; do
+  sleep 2
+  xdotool windowfocus --sync "$wid" 2>/dev/null || true
+  xdotool key --clearmodifiers ctrl+s
+  sleep 1
+  import -window "$wid" "$work/a.png"
+  sleep 1
+  import -window "$wid" "$work/b.png"
+  changed=$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true)
+  [ "${changed%% *}" = 0 ] && { stopped=yes; break; }
+done
+[ -n "$stopped" ] || { echo "Ctrl+S did not stop the Video CD track" >&2; exit 1; }
+sleep 3
 before=$(awk '{print $14 + $15}' "/proc/$pid/stat")
 sleep 60
 after=$(awk '{print $14 + $15}' "/proc/$pid/stat")

@@ -1,5 +1,5 @@
-// libFuzzer target. The disc reader and the cue/TOC sheet checks: damaged ISO trees, BIN images and
-// sheets.
+// libFuzzer target: the disc reader and the cue/TOC sheet checks on damaged ISO trees,
+// BIN images and sheets.
 #include "FuzzEntries.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-// libFuzzer target. The hive parser and writer: registry export text from anywhere.
+// libFuzzer target: the hive parser and writer on registry export text from anywhere.
 #include "FuzzEntries.h"
 
 #include <cstdint>

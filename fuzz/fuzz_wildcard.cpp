@@ -1,4 +1,4 @@
-// libFuzzer target. The file list's wildcard patterns against file names found on disks.
+// libFuzzer target: the file list's wildcard patterns against file names found on disks.
 #include "FuzzEntries.h"
 
 #include <cstdint>
