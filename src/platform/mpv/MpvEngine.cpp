@@ -610,13 +610,15 @@ void MpvEngine::renderFrame() {
         std::memset(memory, 0, stride * static_cast<size_t>(size.height()));
         auto* pixels = static_cast<unsigned char*>(memory);
         frame_.image = QImage(pixels, size.width(), size.height(), static_cast<qsizetype>(stride),
-                              QImage::Format_RGBX8888);
+                              QImage::Format_RGB32);
         frame_.pixels = {pixels, &std::free};
         frame_.size = size;
         frame_.stride = stride;
     }
     int wh[2] = {size.width(), size.height()};
-    char format[] = "rgb0";
+    // B, G, R, pad in memory is Qt's native 32-bit RGB on little-endian machines: painting
+    // it needs no conversion of every frame.
+    char format[] = "bgr0";
     mpv_render_param params[] = {
         {MPV_RENDER_PARAM_SW_SIZE, wh},
         {MPV_RENDER_PARAM_SW_FORMAT, format},
