@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QVariantMap>
+#include <QWindow>
 #include <algorithm>
 #include <clocale>
 #include <cmath>
@@ -137,6 +138,12 @@ MpvEngine::MpvEngine(QWidget* parent) : MediaEngine(parent) {
     option("input-default-bindings", "no");
     option("input-vo-keyboard", "no");
     option("osc", "no");
+    // Nor does it use mpv's built-in scripts (statistics, console, automatic profiles, the
+    // web-video hook): each would run its own Lua interpreter on its own thread.
+    option("load-stats-overlay", "no");
+    option("load-osd-console", "no");
+    option("load-auto-profiles", "no");
+    option("ytdl", "no");
     option("terminal", "no");
     option("msg-level", "all=warn");
     option("hwdec", "no");
@@ -174,6 +181,9 @@ MpvEngine::MpvEngine(QWidget* parent) : MediaEngine(parent) {
     for (VideoView* v : {view_, fullView_.get()}) {
         v->installEventFilter(this);
         connect(v, &VideoView::needsFrame, this, &MpvEngine::requestRender);
+        v->setRenderer([this](unsigned char* pixels, QSize size, qsizetype stride) {
+            return renderInto(pixels, size, stride);
+        });
     }
     connect(bar_, &ControlBar::playPauseClicked, this, [this] {
         if (fileName_.isEmpty()) return;
@@ -202,7 +212,7 @@ MpvEngine::MpvEngine(QWidget* parent) : MediaEngine(parent) {
 MpvEngine::~MpvEngine() {
     for (VideoView* v : {view_, fullView_.get()}) {
         v->removeEventFilter(this);
-        v->setFrame(nullptr);
+        v->setRenderer(nullptr);
     }
     fullView_.reset();
     // The render context goes first (mpv requires it); clearing the callbacks before waits
@@ -586,14 +596,14 @@ void MpvEngine::renderFrame() {
     const bool forced = std::exchange(forceRender_, false);
     if (!(flags & MPV_RENDER_UPDATE_FRAME) && !forced) return;
 
-    int block = 0; // never wait for the frame's display time on the UI thread
     VideoView* target = activeView();
-    const qreal ratio = target->devicePixelRatioF();
-    const QSize size = (QSizeF(target->size()) * ratio).toSize();
-    if (!started_ || !target->isVisible() || size.isEmpty()) {
+    const QWindow* window = target->window()->windowHandle();
+    if (!started_ || !target->isVisible() || target->size().isEmpty() || !window ||
+        !window->isExposed()) {
         // Nothing to show it on (or it is a replaced file's): the frame is still taken, as
         // mpv's video output stalls each frame until it has been rendered.
         int skip = 1;
+        int block = 0;
         mpv_render_param params[] = {
             {MPV_RENDER_PARAM_SKIP_RENDERING, &skip},
             {MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &block},
@@ -602,40 +612,32 @@ void MpvEngine::renderFrame() {
         mpv_render_context_render(render_, params);
         return;
     }
-    if (frame_.size != size) {
-        // mpv's software renderer is fastest with rows and buffer aligned to 64 bytes.
-        const size_t stride = (static_cast<size_t>(size.width()) * 4 + 63) & ~size_t{63};
-        void* memory = std::aligned_alloc(64, stride * static_cast<size_t>(size.height()));
-        if (!memory) return;
-        std::memset(memory, 0, stride * static_cast<size_t>(size.height()));
-        auto* pixels = static_cast<unsigned char*>(memory);
-        frame_.image = QImage(pixels, size.width(), size.height(), static_cast<qsizetype>(stride),
-                              QImage::Format_RGB32);
-        frame_.pixels = {pixels, &std::free};
-        frame_.size = size;
-        frame_.stride = stride;
-    }
+    for (VideoView* v : {view_, fullView_.get()})
+        v->setShowsPicture(v == target);
+    // The view draws the frame when it paints (renderInto).
+    target->update();
+}
+
+bool MpvEngine::renderInto(unsigned char* pixels, QSize size, qsizetype stride) {
     int wh[2] = {size.width(), size.height()};
-    // B, G, R, pad in memory is Qt's native 32-bit RGB on little-endian machines: painting
-    // it needs no conversion of every frame.
+    size_t rowBytes = static_cast<size_t>(stride);
+    int block = 0; // never wait for the frame's display time on the UI thread
+    // B, G, R, pad in memory is Qt's native 32-bit RGB on little-endian machines.
     char format[] = "bgr0";
     mpv_render_param params[] = {
         {MPV_RENDER_PARAM_SW_SIZE, wh},
         {MPV_RENDER_PARAM_SW_FORMAT, format},
-        {MPV_RENDER_PARAM_SW_STRIDE, &frame_.stride},
-        {MPV_RENDER_PARAM_SW_POINTER, frame_.pixels.get()},
+        {MPV_RENDER_PARAM_SW_STRIDE, &rowBytes},
+        {MPV_RENDER_PARAM_SW_POINTER, pixels},
         {MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &block},
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
-    if (mpv_render_context_render(render_, params) < 0) return;
-    frame_.image.setDevicePixelRatio(ratio);
-    for (VideoView* v : {view_, fullView_.get()})
-        v->setFrame(v == target ? &frame_.image : nullptr);
+    return mpv_render_context_render(render_, params) >= 0;
 }
 
 void MpvEngine::clearFrame() {
-    view_->setFrame(nullptr);
-    fullView_->setFrame(nullptr);
+    view_->setShowsPicture(false);
+    fullView_->setShowsPicture(false);
 }
 
 // --- layout ---

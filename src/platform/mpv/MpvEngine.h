@@ -85,13 +85,6 @@ private:
         QString text;
     };
 
-    struct Frame {
-        std::unique_ptr<unsigned char, void (*)(void*)> pixels{nullptr, nullptr};
-        QSize size;
-        size_t stride = 0;
-        QImage image;
-    };
-
     static void onWakeup(void* self);
     static void onRenderUpdate(void* self);
 
@@ -109,6 +102,7 @@ private:
     void setPlayStateQueued(int state);
 
     void renderFrame();
+    bool renderInto(unsigned char* pixels, QSize size, qsizetype stride);
     void requestRender();
     VideoView* activeView() const;
     void clearFrame();
@@ -145,7 +139,6 @@ private:
     ControlBar* bar_ = nullptr;
     QLabel* status_ = nullptr;
     QMenu* menu_ = nullptr;
-    Frame frame_;
 
     QString fileName_;
     int playState_ = Closed;

@@ -1,22 +1,29 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
+#include <functional>
 
-class QImage;
-
-// Shows the frames the engine renders; black while there is none. The engine watches its
-// input through an event filter, so the view itself only paints and asks for frames.
+// Shows the engine's picture; black while there is none. The picture is drawn when the view
+// paints, straight into the window's own pixels where their format allows, so a frame is
+// neither kept twice in memory nor copied once more. The engine watches the view's input
+// through an event filter, so the view itself only paints and asks for frames.
 class VideoView : public QWidget {
     Q_OBJECT
 public:
+    // Draws the current picture at `size` into rows of 32-bit pixels (blue, green, red, pad
+    // in memory), `stride` bytes apart; false when nothing could be drawn.
+    using Renderer = std::function<bool(unsigned char* pixels, QSize size, qsizetype stride)>;
+
     explicit VideoView(QWidget* parent = nullptr);
 
-    // The frame to show, owned by the engine and kept alive while set; nullptr shows black.
-    void setFrame(const QImage* frame);
-    const QImage* frame() const { return frame_; }
+    void setRenderer(Renderer renderer);
+    // On: the next paint draws the picture; off: the view shows black.
+    void setShowsPicture(bool on);
+    bool showsPicture() const { return showsPicture_; }
 
 Q_SIGNALS:
-    // Shown or resized: the current frame must be rendered again at the new size.
+    // Shown or resized: the current frame must be drawn again at the new size.
     void needsFrame();
 
 protected:
@@ -25,5 +32,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    const QImage* frame_ = nullptr;
+    bool paintDirect(class QPainter& painter);
+    bool paintBuffered(class QPainter& painter);
+
+    Renderer renderer_;
+    bool showsPicture_ = false;
+    // Only for paint devices the picture cannot be drawn into directly.
+    QImage buffer_;
 };
