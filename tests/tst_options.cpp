@@ -40,6 +40,10 @@ private Q_SLOTS:
         QTest::newRow("0") << QByteArray("0") << 0;
         QTest::newRow("a word reads as 0") << QByteArray("yes") << 0;
         QTest::newRow("1.4 rounds to 1") << QByteArray("1.4") << 1;
+        QTest::newRow("leading number of a text") << QByteArray("  1 time") << 1;
+        QTest::newRow(".6 rounds to 1") << QByteArray(".6") << 1;
+        QTest::newRow("signed") << QByteArray("+1") << 1;
+        QTest::newRow("a sign alone reads as 0") << QByteArray("+") << 0;
         QTest::newRow("2 keeps the design") << QByteArray("2") << 0;
         QTest::newRow("empty keeps the design") << QByteArray("") << 0;
     }

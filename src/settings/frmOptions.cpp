@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <cmath>
 
 namespace {
@@ -24,9 +23,24 @@ const char* const kCheckBoxValues[] = {"AutoPlay", "ContinousPlay", "LoopPlay"};
 
 // A stored text counts by its leading number, as typed by hand: "1" is 1, "0" and words 0.
 int leadingNumber(const QString& text) {
-    static const QRegularExpression number(QStringLiteral("^\\s*([-+]?(\\d+\\.?\\d*|\\.\\d+))"));
-    const QRegularExpressionMatch m = number.match(text);
-    return m.hasMatch() ? static_cast<int>(std::lround(m.captured(1).toDouble())) : 0;
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    const qsizetype start = i;
+    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+'))) ++i;
+    const auto digits = [&] {
+        const qsizetype from = i;
+        while (i < text.size() && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9'))
+            ++i;
+        return i - from;
+    };
+    qsizetype count = digits();
+    if (i < text.size() && text.at(i) == QLatin1Char('.')) {
+        ++i;
+        count += digits();
+    }
+    if (count == 0) return 0;
+    return static_cast<int>(std::lround(text.mid(start, i - start).toDouble()));
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #include "Drives.h"
 
 #include "../Paths.h"
+#include "../Text.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 
@@ -64,21 +64,20 @@ Drives::Drives() = default;
 Drives::Drives(Sources sources) : sources_(std::move(sources)) {}
 
 QStringList Drives::opticalDevices() const {
-    const QRegularExpression srName(QStringLiteral("^sr\\d+$"));
+    const auto srName = [](const QString& w) {
+        return w.startsWith(QLatin1String("sr")) && text::isDigits(QStringView(w).mid(2), 1, 9);
+    };
     QStringList names;
     const QStringList lines = readText(sources_.cdromInfo).split(QLatin1Char('\n'));
     for (const QString& line : lines) {
         if (!line.startsWith(QLatin1String("drive name:"))) continue;
-        const QStringList words =
-            line.mid(int(qstrlen("drive name:")))
-                .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-        for (const QString& w : words)
-            if (srName.match(w).hasMatch() && !names.contains(w)) names << w;
+        for (const QString& w : text::words(line.mid(int(qstrlen("drive name:")))))
+            if (srName(w) && !names.contains(w)) names << w;
     }
     const QStringList block =
         QDir(sources_.blockDevices).entryList(QDir::AllEntries | QDir::System);
     for (const QString& w : block)
-        if (srName.match(w).hasMatch() && !names.contains(w)) names << w;
+        if (srName(w) && !names.contains(w)) names << w;
     // The cdrom info file lists the newest drive first; list them as sr0, sr1, ...
     std::sort(names.begin(), names.end(),
               [](const QString& a, const QString& b) { return driveNumber(a) < driveNumber(b); });

@@ -1,11 +1,11 @@
 #include "ImageSheets.h"
 
 #include "../Failure.h"
+#include "../Text.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStringList>
 #include <optional>
 
@@ -80,11 +80,12 @@ constexpr qsizetype maxTocLine = 500;
 // (below 75) as mm:ss:ff. Nothing for anything else.
 std::optional<qint64> msfFrames(const QString& word) {
     if (word == QLatin1String("0")) return 0;
-    static const QRegularExpression msf(QStringLiteral("^(\\d{1,3}):(\\d{1,2}):(\\d{1,2})$"));
-    const QRegularExpressionMatch m = msf.match(word);
-    if (!m.hasMatch()) return std::nullopt;
-    const int minutes = m.captured(1).toInt(), seconds = m.captured(2).toInt(),
-              frames = m.captured(3).toInt();
+    const QStringList parts = word.split(QLatin1Char(':'));
+    if (parts.size() != 3 || !text::isDigits(parts.at(0), 1, 3) ||
+        !text::isDigits(parts.at(1), 1, 2) || !text::isDigits(parts.at(2), 1, 2))
+        return std::nullopt;
+    const int minutes = parts.at(0).toInt(), seconds = parts.at(1).toInt(),
+              frames = parts.at(2).toInt();
     if (seconds >= 60 || frames >= 75) return std::nullopt;
     return (qint64(minutes) * 60 + seconds) * 75 + frames;
 }
@@ -121,7 +122,6 @@ CueSheet checkCueSheet(const QString& cuePath) {
     static const QStringList unused =
         QStringLiteral("REM CATALOG ISRC FLAGS CDTEXTFILE TITLE PERFORMER SONGWRITER POSTGAP")
             .split(QLatin1Char(' '));
-    static const QRegularExpression number(QStringLiteral("^\\d{1,2}$"));
     CueSheet sheet;
     QStringList out;
     int tracks = 0;
@@ -152,7 +152,7 @@ CueSheet checkCueSheet(const QString& cuePath) {
         } else if (key == QLatin1String("TRACK")) {
             if (sheet.dataFile.isEmpty())
                 throw badLine(cuePath, lineNo, QStringLiteral("TRACK before FILE"));
-            if (w.size() != 3 || !number.match(w.at(1)).hasMatch())
+            if (w.size() != 3 || !text::isDigits(w.at(1), 1, 2))
                 throw badLine(cuePath, lineNo,
                               QStringLiteral("a TRACK line needs a number and a mode"));
             if (!cueModeSupported(w.at(2)))
@@ -165,7 +165,7 @@ CueSheet checkCueSheet(const QString& cuePath) {
             if (tracks == 0)
                 throw badLine(cuePath, lineNo, QStringLiteral("%1 before TRACK").arg(key));
             const bool index = key == QLatin1String("INDEX");
-            if (w.size() != (index ? 3 : 2) || (index && !number.match(w.at(1)).hasMatch()) ||
+            if (w.size() != (index ? 3 : 2) || (index && !text::isDigits(w.at(1), 1, 2)) ||
                 !msfFrames(w.last()))
                 throw badLine(cuePath, lineNo,
                               index ? QStringLiteral("an INDEX line needs a number and a time")
@@ -274,8 +274,7 @@ QByteArray checkTocFile(const QString& tocPath) {
             QString args;
             if (key == QLatin1String("DATAFILE") && at < rest.size() &&
                 rest.at(at).startsWith(QLatin1Char('#'))) {
-                static const QRegularExpression offset(QStringLiteral("^#\\d{1,15}$"));
-                if (!offset.match(rest.at(at)).hasMatch())
+                if (!text::isDigits(QStringView(rest.at(at)).mid(1), 1, 15))
                     throw badLine(tocPath, lineNo,
                                   QStringLiteral("%1 is not a byte offset").arg(rest.at(at)));
                 args += QLatin1Char(' ') + rest.at(at++);

@@ -1,18 +1,17 @@
 #include "Mci.h"
 
+#include "../Text.h"
 #include "CdioSupport.h"
 #include "Drives.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QStringList>
 #include <cdio/cdio.h>
 
 Mci::Mci(const Drives& drives) : drives_(drives) {}
 
 int Mci::sendString(const QString& command, QString* reply) {
-    const QStringList w =
-        command.toLower().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    const QStringList w = text::words(command.toLower());
     if (w.isEmpty()) return UnrecognizedCommand;
     const QString& verb = w.first();
 
