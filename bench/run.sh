@@ -8,7 +8,9 @@
 #   - CPU while stopped with a Video CD image in the drive (the one-second tick; mpv has no
 #     counterpart);
 #   - the disc reader's rate reading a whole track, against dd reading as many bytes of the
-#     image file.
+#     image file;
+#   - for scale, the peak memory of a bare Qt Widgets window with a menu bar: what the
+#     toolkit costs before the player does anything.
 # Prints each figure with its ratio to mpv and exits non-zero when a goal is missed:
 # CPU and memory at most 1.15 times mpv's, first picture at most 1.3 times, the idle tick
 # under 0.2 % of one core.
@@ -30,7 +32,7 @@ if [ -z "${ORVANE_BENCH_INSIDE:-}" ]; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends mpv
   fi
   cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$build" --target orvane-player bench_disc_read bench_first_picture \
+  cmake --build "$build" --target orvane-player bench_disc_read bench_first_picture bench_bare_window \
     -j"$(nproc)" >"$build/build.log" 2>&1 || { tail -n 40 "$build/build.log"; exit 1; }
 
   mkdir -p "$media"
@@ -123,6 +125,12 @@ measure_playback() {
 }
 measure_playback "H.264 1280x720 20 s" "$media/clip.mp4" "$media/clip.mp4"
 measure_playback "Video CD track 20 s" "$media/vcd.cue" "$media/track.dat"
+
+# For scale: a bare Qt Widgets window, against the same mpv run.
+: >"$work/ours"
+for _ in $(seq "$runs"); do play 5 "$build/bench_bare_window" >>"$work/ours"; done
+bare=$(awk '{print $2}' "$work/ours" | median)
+row "bare Qt window (vs mpv's VCD run): peak MB" "$bare" "$(awk '{print $2}' "$work/theirs" | median)" -
 
 # Start to first picture, nine times each, the median.
 : >"$work/ours" >"$work/theirs"
