@@ -40,7 +40,6 @@ private Q_SLOTS:
         qputenv("ORVANE_PLAYER_AO", "null");
         std::setlocale(LC_NUMERIC, "C");
         MpvEngine::urlForPath = discstream::urlFor;
-        MpvEngine::containerForPath = discstream::containerFor;
         winreg::setHivePaths(dir.filePath(QStringLiteral("user.reg")),
                              dir.filePath(QStringLiteral("system.reg")));
         msgbox::setHandler([this](QWidget*, const msgbox::Request& r) {
@@ -132,33 +131,6 @@ private Q_SLOTS:
         QVERIFY(messages.isEmpty());
         form->PlayOutsideFile(kMedia + QStringLiteral("/clip.mpg"));
         QTRY_VERIFY_WITH_TIMEOUT(playing(), 15000);
-    }
-
-    // Tracks of a disc in the image drive are opened as MPEG program streams without
-    // probing; anything else is probed.
-    void knownContainers_data() {
-        QTest::addColumn<QString>("inside"); // below the image; "-" for an ordinary path
-        QTest::addColumn<QByteArray>("container");
-        QTest::newRow("Video CD track") << "/MPEGAV/AVSEQ01.DAT" << QByteArray("mpeg");
-        QTest::newRow("any letter case") << "/mpegav/avseq02.dat" << QByteArray("mpeg");
-        QTest::newRow("Super Video CD track") << "/MPEG2/AVSEQ01.MPG" << QByteArray("mpeg");
-        QTest::newRow("other file on the disc") << "/VCD/INFO.VCD" << QByteArray();
-        QTest::newRow("track name in another folder") << "/EXT/AVSEQ01.DAT" << QByteArray();
-        QTest::newRow("deeper folder") << "/A/MPEGAV/AVSEQ01.DAT" << QByteArray();
-        QTest::newRow("ordinary folder of that name") << "-" << QByteArray();
-    }
-    void knownContainers() {
-        QFETCH(QString, inside);
-        QFETCH(QByteArray, container);
-        const QString image = kMedia + QStringLiteral("/vcd3.cue");
-        const QStringList saved = DiscPaths::discRoots();
-        DiscPaths::setDiscRoots({image});
-        const QString path = inside == QLatin1String("-")
-                                 ? dir.filePath(QStringLiteral("MPEGAV/AVSEQ01.DAT"))
-                                 : image + inside;
-        const QByteArray got = discstream::containerFor(path);
-        DiscPaths::setDiscRoots(saved);
-        QCOMPARE(got, container);
     }
 
     void videoCdTrackPlaysFromTheImage() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 struct mpv_handle;
@@ -15,9 +14,5 @@ void registerOn(mpv_handle* mpv);
 // The address mpv loads for `path`: the protocol for a path below a disc root, the path
 // itself otherwise.
 QString urlFor(const QString& path);
-
-// The container `path` holds when it is known without reading it: "mpeg" (an MPEG program
-// stream) for a Video CD or Super Video CD track on a disc, "" otherwise.
-QByteArray containerFor(const QString& path);
 
 } // namespace discstream

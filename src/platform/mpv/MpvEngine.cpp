@@ -467,8 +467,6 @@ void MpvEngine::open(const QString& path) {
     }
     int no = 0;
     mpv_set_property(mpv_, "pause", MPV_FORMAT_FLAG, &no); // a new file starts by itself
-    const QByteArray container = containerForPath ? containerForPath(path) : QByteArray();
-    mpv_set_property_string(mpv_, "demuxer-lavf-format", container.constData());
     const QVariantMap result = commandResult({"loadfile", url.toUtf8(), "replace"}).toMap();
     if (!result.contains(QStringLiteral("playlist_entry_id")))
         throw Failure(QStringLiteral("The file '%1' could not be opened.").arg(path));

@@ -41,11 +41,6 @@ public:
         return path;
     };
 
-    // The libavformat container a path holds when that is known without probing it ("" when
-    // it is not). Probing fills a 10 MB buffer from the stream and is the largest allocation
-    // of a file's start.
-    static inline std::function<QByteArray(const QString&)> containerForPath;
-
     explicit MpvEngine(QWidget* parent = nullptr);
     ~MpvEngine() override;
 
