@@ -40,6 +40,7 @@ private Q_SLOTS:
         qputenv("ORVANE_PLAYER_AO", "null");
         std::setlocale(LC_NUMERIC, "C");
         MpvEngine::urlForPath = discstream::urlFor;
+        MpvEngine::containerForPath = discstream::containerFor;
         winreg::setHivePaths(dir.filePath(QStringLiteral("user.reg")),
                              dir.filePath(QStringLiteral("system.reg")));
         msgbox::setHandler([this](QWidget*, const msgbox::Request& r) {
@@ -133,12 +134,50 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(playing(), 15000);
     }
 
+    // Tracks of a disc in the image drive are opened as MPEG program streams without
+    // probing; anything else is probed.
+    void knownContainers_data() {
+        QTest::addColumn<QString>("inside"); // below the image; "-" for an ordinary path
+        QTest::addColumn<QByteArray>("container");
+        QTest::newRow("Video CD track") << "/MPEGAV/AVSEQ01.DAT" << QByteArray("mpeg");
+        QTest::newRow("any letter case") << "/mpegav/avseq02.dat" << QByteArray("mpeg");
+        QTest::newRow("Super Video CD track") << "/MPEG2/AVSEQ01.MPG" << QByteArray("mpeg");
+        QTest::newRow("other file on the disc") << "/VCD/INFO.VCD" << QByteArray();
+        QTest::newRow("track name in another folder") << "/EXT/AVSEQ01.DAT" << QByteArray();
+        QTest::newRow("deeper folder") << "/A/MPEGAV/AVSEQ01.DAT" << QByteArray();
+        QTest::newRow("ordinary folder of that name") << "-" << QByteArray();
+    }
+    void knownContainers() {
+        QFETCH(QString, inside);
+        QFETCH(QByteArray, container);
+        const QString image = kMedia + QStringLiteral("/vcd3.cue");
+        const QStringList saved = DiscPaths::discRoots();
+        DiscPaths::setDiscRoots({image});
+        const QString path = inside == QLatin1String("-")
+                                 ? dir.filePath(QStringLiteral("MPEGAV/AVSEQ01.DAT"))
+                                 : image + inside;
+        const QByteArray got = discstream::containerFor(path);
+        DiscPaths::setDiscRoots(saved);
+        QCOMPARE(got, container);
+    }
+
     void videoCdTrackPlaysFromTheImage() {
         form->PlayOutsideFile(kMedia + QStringLiteral("/vcd3.cue"));
         QTRY_VERIFY_WITH_TIMEOUT(playing(), 15000);
         QCOMPARE(form->windowTitle(),
                  QStringLiteral("Orvane Player : ") +
                      (kMedia + QStringLiteral("/vcd3.cue/mpegav/avseq01.dat")).toLower());
+        QVERIFY(messages.isEmpty());
+        // The track's container is set for the track alone: files opened after it are probed.
+        for (const char* name : {"clip.mp4", "clip.avi"}) {
+            form->PlayOutsideFile(kMedia + QLatin1Char('/') + QLatin1String(name));
+            QTRY_COMPARE_WITH_TIMEOUT(
+                form->windowTitle(),
+                QStringLiteral("Orvane Player : ") +
+                    (kMedia + QLatin1Char('/') + QLatin1String(name)).toLower(),
+                15000);
+            QTRY_VERIFY_WITH_TIMEOUT(playing(), 15000);
+        }
         QVERIFY(messages.isEmpty());
     }
 };

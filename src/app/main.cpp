@@ -18,6 +18,7 @@ int main(int argc, char* argv[]) {
     const QString commandLine = QApplication::arguments().mid(1).join(QLatin1Char(' '));
 
     MpvEngine::urlForPath = discstream::urlFor;
+    MpvEngine::containerForPath = discstream::containerFor;
     auto* form = new Form1(new MpvEngine(), commandLine);
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->show();

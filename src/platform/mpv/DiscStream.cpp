@@ -80,4 +80,19 @@ QString urlFor(const QString& path) {
            QString::fromLatin1(QUrl::toPercentEncoding(path, "/"));
 }
 
+QByteArray containerFor(const QString& path) {
+    const auto disc = DiscPaths::splitDiscPath(path);
+    if (!disc) return {};
+    const QStringList parts = disc->inside.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (parts.size() != 2) return {};
+    const auto is = [](const QString& s, const char* name) {
+        return s.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+    };
+    const QString suffix = parts.at(1).section(QLatin1Char('.'), -1);
+    if ((is(parts.at(0), "MPEGAV") && is(suffix, "DAT")) ||
+        (is(parts.at(0), "MPEG2") && is(suffix, "MPG")))
+        return QByteArrayLiteral("mpeg");
+    return {};
+}
+
 } // namespace discstream

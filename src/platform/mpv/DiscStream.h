@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 struct mpv_handle;
@@ -14,5 +15,9 @@ void registerOn(mpv_handle* mpv);
 // The address mpv loads for `path`: the protocol for a path below a disc root, the path
 // itself otherwise.
 QString urlFor(const QString& path);
+
+// The container `path` holds when it is known without reading it: "mpeg" (an MPEG program
+// stream) for a Video CD or Super Video CD track on a disc, "" otherwise.
+QByteArray containerFor(const QString& path);
 
 } // namespace discstream

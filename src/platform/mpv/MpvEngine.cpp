@@ -167,6 +167,7 @@ MpvEngine::MpvEngine(QWidget* parent) : MediaEngine(parent) {
     for (const char* name :
          {"eof-reached", "dwidth", "dheight", "time-pos", "duration", "current-ao"})
         mpv_observe_property(mpv_, 0, name, MPV_FORMAT_NODE);
+    mpv_hook_add(mpv_, 0, "on_load", 0);
     mpv_hook_add(mpv_, 0, "on_preloaded", 0);
 
     view_ = new VideoView(this);
@@ -290,6 +291,7 @@ void MpvEngine::handleEvent(const mpv_event& e) {
     case MPV_EVENT_HOOK: {
         const auto* hook = static_cast<const mpv_event_hook*>(e.data);
         const uint64_t id = hook->id;
+        if (started_ && !loaded_ && std::strcmp(hook->name, "on_load") == 0) handleLoad();
         if (started_ && !loaded_ && std::strcmp(hook->name, "on_preloaded") == 0) handlePreloaded();
         mpv_hook_continue(mpv_, id);
         break;
@@ -350,6 +352,15 @@ void MpvEngine::handlePropertyChange(const QString& name, const QVariant& value)
     } else if (name == QLatin1String("current-ao")) {
         checkAudioOutput(value.toString());
     }
+}
+
+// Runs while mpv waits, before it opens the file. A container known from the path is set
+// for this file alone (mpv undoes file-local options when the file ends).
+void MpvEngine::handleLoad() {
+    const QByteArray container = containerForPath ? containerForPath(fileName_) : QByteArray();
+    if (!container.isEmpty())
+        mpv_set_property_string(mpv_, "file-local-options/demuxer-lavf-format",
+                                container.constData());
 }
 
 // Runs while mpv waits, after the file is opened and before decoders start: the one point

@@ -41,6 +41,11 @@ public:
         return path;
     };
 
+    // The libavformat container a path holds when that is known without probing it ("" when
+    // it is not). Probing fills a 10 MB buffer from the stream and is the largest allocation
+    // of a file's start.
+    static inline std::function<QByteArray(const QString&)> containerForPath;
+
     explicit MpvEngine(QWidget* parent = nullptr);
     ~MpvEngine() override;
 
@@ -91,6 +96,7 @@ private:
     void drainEvents();
     void handleEvent(const mpv_event& event);
     void handlePropertyChange(const QString& name, const QVariant& value);
+    void handleLoad();
     void handlePreloaded();
     void completeLoading();
     void failLoading(const QString& code, const QString& description);
