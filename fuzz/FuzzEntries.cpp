@@ -135,28 +135,27 @@ bool isAscii(const QString& s) {
 }
 
 // "*" matches any run of characters, "?" exactly one, anything else itself without regard
-// to letter case (ASCII only: the caller checks that both sides are ASCII).
+// to letter case (ASCII only: the caller checks that both sides are ASCII). Worked out by a
+// table over prefixes, not by the file list's scan, so the two cannot share a mistake:
+// after pattern character i, matched[j] says whether the pattern so far matches the
+// first j characters of the name.
 bool wildMatch(const QString& pattern, const QString& name) {
     const QString p = pattern.toLower();
     const QString n = name.toLower();
-    qsizetype pi = 0, ni = 0, starAt = -1, resumeAt = 0;
-    while (ni < n.size()) {
-        if (pi < p.size() && p[pi] == QLatin1Char('*')) {
-            starAt = pi++;
-            resumeAt = ni;
-        } else if (pi < p.size() && (p[pi] == QLatin1Char('?') || p[pi] == n[ni])) {
-            ++pi;
-            ++ni;
-        } else if (starAt >= 0) {
-            pi = starAt + 1;
-            ni = ++resumeAt;
-        } else {
-            return false;
+    std::vector<char> matched(static_cast<size_t>(n.size()) + 1, 0);
+    matched[0] = 1;
+    for (const QChar c : p) {
+        std::vector<char> next(matched.size(), 0);
+        if (c == QLatin1Char('*')) next[0] = matched[0];
+        for (size_t j = 1; j < matched.size(); ++j) {
+            if (c == QLatin1Char('*'))
+                next[j] = matched[j] || next[j - 1];
+            else
+                next[j] = matched[j - 1] && (c == QLatin1Char('?') || c == n[qsizetype(j) - 1]);
         }
+        matched.swap(next);
     }
-    while (pi < p.size() && p[pi] == QLatin1Char('*'))
-        ++pi;
-    return pi == p.size();
+    return matched.back();
 }
 
 // The file list's pattern as a user of a Windows file list box knows it.

@@ -24,7 +24,6 @@
 #include <algorithm>
 #include <clocale>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <mpv/client.h>
 #include <mpv/render.h>

@@ -3,7 +3,6 @@
 #include "CodecProbe.h"
 #include "platform/MediaEngine.h"
 
-#include <QImage>
 #include <QList>
 #include <QSize>
 #include <QVariant>

@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <functional>
 
+class QPainter;
+
 // Shows the engine's picture; black while there is none. The picture is drawn when the view
 // paints, straight into the window's own pixels where their format allows, so a frame is
 // neither kept twice in memory nor copied once more. The engine watches the view's input
@@ -20,7 +22,6 @@ public:
     void setRenderer(Renderer renderer);
     // On: the next paint draws the picture; off: the view shows black.
     void setShowsPicture(bool on);
-    bool showsPicture() const { return showsPicture_; }
 
 Q_SIGNALS:
     // Shown or resized: the current frame must be drawn again at the new size.
@@ -32,8 +33,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    bool paintDirect(class QPainter& painter);
-    bool paintBuffered(class QPainter& painter);
+    bool paintDirect(QPainter& painter);
+    bool paintBuffered(QPainter& painter);
 
     Renderer renderer_;
     bool showsPicture_ = false;
