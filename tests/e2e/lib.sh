@@ -41,7 +41,16 @@ wait_title() {
     [ "$(title)" = "$1" ] && return 0
     sleep 0.1
   done
-  fail "title is '$(title)', expected '$1'"
+  fail "title is '$(title)', expected '$1'; windows shown: $(shown_windows)"
+}
+
+# shown_windows : the titles of the visible windows, for failure messages.
+shown_windows() {
+  local w names=""
+  for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+    names="$names'$(xdotool getwindowname "$w" 2>/dev/null || true)' "
+  done
+  echo "$names"
 }
 
 # window_size : prints "WIDTHxHEIGHT" of the player window.
@@ -87,13 +96,24 @@ wait_window() {
   fail "no window titled '$1'"
 }
 
-# open_with_dialog PATH : opens a file through File > Open File, typing its path.
+# open_with_dialog PATH : opens a file through File > Open File, typing its path. Typed keys
+# can go astray while the dialog is still settling (or its completer pops up), so a dialog
+# still open after the Return gets the path typed afresh, up to three times.
 open_with_dialog() {
   press ctrl+o
-  local d
+  local d try
   d=$(wait_window 'Select a media file ...')
   sleep 0.5
-  xdotool windowfocus --sync "$d" 2>/dev/null || true
-  xdotool type --delay 5 "$1"
-  xdotool key Return
+  for try in 1 2 3; do
+    xdotool windowfocus --sync "$d" 2>/dev/null || true
+    [ "$try" -eq 1 ] || xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 5 "$1"
+    xdotool key Return
+    for _ in $(seq 1 50); do
+      xdotool search --onlyvisible --name '^Select a media file \.\.\.$' >/dev/null 2>&1 || return 0
+      sleep 0.1
+    done
+    echo "open dialog still open after typing the path (try $try)" >&2
+  done
+  fail "the open dialog did not take '$1'; windows shown: $(shown_windows)"
 }
