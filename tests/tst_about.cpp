@@ -5,6 +5,7 @@
 #include "platform/Twips.h"
 #include "platform/registry/Registry.h"
 #include "settings/modRegistry.h"
+#include "shell/AppIcon.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -183,6 +184,36 @@ private Q_SLOTS:
         QCOMPARE(about.size(), twips::size(5700, 3450));
         QCOMPARE(about.lblEmail()->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(about.lblEmail()->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    }
+
+    // The icon is drawn at whatever size is asked for, centred in a rectangle that is not
+    // square: transparent outside the disc, the white of the hub at the centre, the disc's
+    // silver between them.
+    void iconIsDrawnAtTheSizeAskedFor_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("window list") << QSize(32, 32);
+        QTest::newRow("about") << QSize(36, 36);
+        QTest::newRow("large") << QSize(256, 256);
+        QTest::newRow("wide") << QSize(120, 60);
+        QTest::newRow("tall") << QSize(60, 120);
+    }
+    void iconIsDrawnAtTheSizeAskedFor() {
+        QFETCH(QSize, size);
+        const QImage image =
+            appIcon().pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(image.size(), size);
+        const int side = qMin(size.width(), size.height());
+        const QPoint centre(size.width() / 2, size.height() / 2);
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(image.pixel(size.width() - 1, 0)), 0);
+        const QRgb hub = image.pixel(centre);
+        QVERIFY2(qRed(hub) > 0xC8 && qGreen(hub) > 0xC8 && qBlue(hub) > 0xC8,
+                 qPrintable(QString::number(hub, 16)));
+        // Up and left of the hub, a quarter of the way out: the disc, opaque and bluish grey.
+        const QRgb silver = image.pixel(centre - QPoint(side / 4, side / 4));
+        QCOMPARE(qAlpha(silver), 255);
+        QVERIFY2(qBlue(silver) > qRed(silver) && qRed(silver) > 0x90,
+                 qPrintable(QString::number(silver, 16)));
     }
 
     void opensBesideTheOwner_data() {
