@@ -51,7 +51,9 @@ if [ -z "${ORVANE_BENCH_INSIDE:-}" ]; then
   fi
   # The track as a plain file, for mpv, which cannot read a disc image.
   "$build/bench_disc_read" "$media/vcd.cue" MPEGAV/AVSEQ01.DAT 65536 "$media/track.dat" >/dev/null
-  ORVANE_BENCH_INSIDE=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$@"
+  # -noreset: the X server would reset whenever the player or mpv leaves as its last client,
+  # and the next one started during the reset could not connect.
+  ORVANE_BENCH_INSIDE=1 exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" bash "$0" "$@"
 fi
 
 # --- inside Xvfb from here on ---
