@@ -32,9 +32,7 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "make-icons: not a size: %s\n", qPrintable(arg));
             return 2;
         }
-        QImage image = icon.pixmap(QSize(n, n), 1.0).toImage();
-        if (image.size() != QSize(n, n))
-            image = image.scaled(n, n, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const QImage image = icon.pixmap(QSize(n, n), 1.0).toImage();
         const QString folder = QStringLiteral("%1/%2x%2").arg(args.at(1)).arg(n);
         const QString file = folder + QStringLiteral("/orvane-player.png");
         if (!QDir().mkpath(folder) || !image.save(file, "PNG")) {

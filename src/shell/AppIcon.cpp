@@ -48,6 +48,7 @@ public:
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        if (size.isEmpty()) return {};
         QPixmap pm(size);
         pm.fill(Qt::transparent);
         QPainter p(&pm);
