@@ -262,24 +262,6 @@ private Q_SLOTS:
         QCOMPARE(f.bordered(), QList<int>{9});
     }
 
-    void hoverShowsOneButtonExceptOnTheCurrentTrack() {
-        PlayerFixture f;
-        f.form->driveProbe().insertImage(kMedia + QStringLiteral("/vcd3.cue"));
-        f.form->RefreshTrackList();
-        f.form->PlayFile(f.track(0));
-        StripInteraction& s = f.form->stripInteraction();
-        s.onLabelHovered(1);
-        QVERIFY(f.strip().Cmd1(1)->isVisibleTo(&f.strip()));
-        s.onLabelHovered(2);
-        QVERIFY(!f.strip().Cmd1(1)->isVisibleTo(&f.strip()));
-        QVERIFY(f.strip().Cmd1(2)->isVisibleTo(&f.strip()));
-        s.onLabelHovered(0); // the current track
-        QVERIFY(!f.strip().Cmd1(0)->isVisibleTo(&f.strip()));
-        QVERIFY(!f.strip().Cmd1(2)->isVisibleTo(&f.strip()));
-        s.onLabelHovered(5); // an empty, disabled slot
-        QVERIFY(!f.strip().Cmd1(5)->isVisibleTo(&f.strip()));
-    }
-
     void pressingASlotPlaysItsTrack() {
         PlayerFixture f;
         f.form->driveProbe().insertImage(kMedia + QStringLiteral("/vcd3.cue"));

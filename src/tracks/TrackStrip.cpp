@@ -90,12 +90,16 @@ void TrackStrip::hideButtons() {
 bool TrackStrip::eventFilter(QObject* watched, QEvent* event) {
     for (int i = 0; i < kSlots; ++i) {
         if (watched == labels_[i]) {
-            // A disabled label takes no mouse input: the move belongs to the frame.
+            // A disabled label takes no mouse input: the move belongs to the frame. An enabled
+            // label keeps its move, which would otherwise go on to the frame and hide the
+            // button it has just shown.
             if (event->type() == QEvent::MouseMove) {
-                if (labels_[i]->isEnabled())
-                    Q_EMIT labelHovered(i);
-                else
+                if (!labels_[i]->isEnabled()) {
                     Q_EMIT stripHovered();
+                    return false;
+                }
+                Q_EMIT labelHovered(i);
+                return true;
             }
             return false;
         }
