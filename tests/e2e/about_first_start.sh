@@ -2,7 +2,6 @@
 # The first start shows the About window with its box checked; Enter stores the choice and
 # the next start goes straight to the player. Unchecking the box brings it back.
 source "$(dirname "$0")/lib.sh"
-trap 'kill "$PLAYER_PID" 2>/dev/null || true; rm -rf "$E2E_CONFIG"' EXIT
 rm -rf "$E2E_CONFIG/orvane-player"
 hive="$E2E_CONFIG/orvane-player/user.reg"
 
@@ -18,7 +17,7 @@ start_player
 for _ in $(seq 1 50); do [ -n "$(about_shown)" ] && break; sleep 0.1; done
 about=$(about_shown)
 [ -n "$about" ] || fail "no About window at the first start"
-xdotool windowfocus --sync "$about" 2>/dev/null || true
+focus_window "$about"
 xdotool key Return
 for _ in $(seq 1 50); do grep -q '"ShowAboutWindow"="1"' "$hive" 2>/dev/null && break; sleep 0.1; done
 grep -q '"ShowAboutWindow"="1"' "$hive" || fail "Enter did not store ShowAboutWindow=1"

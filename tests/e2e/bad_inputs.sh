@@ -8,7 +8,7 @@
 #  - a hive of a thousand keys, some with values of 100 KB, that the player saves into.
 source "$(dirname "$0")/lib.sh"
 work=$(mktemp -d)
-trap 'kill "$PLAYER_PID" 2>/dev/null || true; chmod -R u+w "$work" 2>/dev/null; rm -rf "$work" "$E2E_CONFIG"' EXIT
+on_exit 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"'
 hive="$E2E_CONFIG/orvane-player/user.reg"
 good="$work/Good Clip.mpg"
 cp "$ORVANE_MEDIA_DIR/clip.mpg" "$good"
@@ -36,15 +36,6 @@ check_prefs() {
   [ -z "$lost" ] || fail "$1: stored preferences were lost: $lost"
 }
 
-# The visible window of the player titled just "Orvane Player": a message box.
-message_window() {
-  local w
-  for w in $(xdotool search --onlyvisible --pid "$PLAYER_PID" --name 'Orvane Player' 2>/dev/null); do
-    [ "$w" != "$WID" ] && [ "$(xdotool getwindowname "$w")" = "Orvane Player" ] && { echo "$w"; return 0; }
-  done
-  return 0
-}
-
 # outcome PATH SECONDS : waits for a message box or for PATH to play; prints which, or
 # "ended" when the player is gone, or "none".
 outcome() {
@@ -57,23 +48,6 @@ outcome() {
     sleep 0.1
   done
   echo none
-}
-
-# dismiss_messages : answers every message box shown, one after another.
-dismiss_messages() {
-  local m
-  for _ in $(seq 1 50); do
-    m=$(message_window)
-    if [ -z "$m" ]; then
-      sleep 0.3
-      [ -z "$(message_window)" ] && return 0
-      continue
-    fi
-    xdotool windowfocus --sync "$m" 2>/dev/null || true
-    xdotool key Return
-    sleep 0.2
-  done
-  fail "message boxes keep coming"
 }
 
 # still_works LABEL : a good clip opened through the open dialog plays, Ctrl+X ends the
@@ -190,7 +164,7 @@ xdotool key Down
 sleep 0.3
 xdotool key Return
 options=$(wait_window 'Orvane Player : Options')
-xdotool windowfocus --sync "$options" 2>/dev/null || true
+focus_window "$options"
 xdotool key Return
 for _ in $(seq 1 100); do grep -q '^"UseDrive"=' "$hive" && break; sleep 0.1; done
 grep -q '^"UseDrive"=' "$hive" || fail "the Options dialog saved nothing"

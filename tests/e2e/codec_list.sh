@@ -3,12 +3,12 @@
 # player opens another file afterwards through the open dialog.
 source "$(dirname "$0")/lib.sh"
 work=$(mktemp -d)
-trap 'kill "$PLAYER_PID" 2>/dev/null || true; rm -rf "$work" "$E2E_CONFIG"' EXIT
+on_exit 'rm -rf "$work"'
 
 start_player "$ORVANE_MEDIA_DIR/unknown.avi"
 dialog=$(wait_window 'Orvane Player : Download Codec')
 import -window "$dialog" "$work/codecs.png"
-xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+focus_window "$dialog"
 xdotool key Escape
 for _ in $(seq 1 50); do
   xdotool search --name '^Orvane Player : Download Codec$' >/dev/null 2>&1 || break

@@ -5,6 +5,8 @@ export ORVANE_PLAYER_AO=null   # no sound card here: play silently instead of wa
 export QT_QPA_PLATFORM=xcb
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# skip MESSAGE : ends the test as skipped (CTest's SKIP_RETURN_CODE of the e2e tests).
+skip() { echo "SKIP: $*" >&2; exit 77; }
 
 # A fresh preferences folder for this run: no About window at start, no auto-play, unless
 # the arguments say otherwise (NAME=VALUE pairs, stored as strings).
@@ -20,17 +22,79 @@ use_prefs() {
 }
 use_prefs
 
+# Everything a test leaves behind goes at its end: the hooks it adds with on_exit (run in
+# order), then a player still running, then the window manager.
+E2E_EXIT_HOOKS=()
+on_exit() { E2E_EXIT_HOOKS+=("$1"); }
+e2e_exit() {
+  local status=$? hook
+  set +e
+  for hook in "${E2E_EXIT_HOOKS[@]}"; do eval "$hook"; done
+  [ -n "${PLAYER_PID:-}" ] && kill "$PLAYER_PID" 2>/dev/null && wait "$PLAYER_PID" 2>/dev/null
+  [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null && wait "$WM_PID" 2>/dev/null
+  rm -rf "$E2E_CONFIG"
+  exit "$status"
+}
+trap e2e_exit EXIT
+
+# A window manager as on a desktop (openbox): it frames, places, focuses, iconifies and
+# makes windows full screen, so those go through the same requests as for a user.
+# Started once per test, inside the test's X server; ready once it names its check window.
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+start_wm() {
+  openbox --sm-disable >"$E2E_CONFIG/openbox.log" 2>&1 &
+  WM_PID=$!
+  for _ in $(seq 1 100); do
+    wm_running && return 0
+    kill -0 "$WM_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  fail "the window manager did not start: $(cat "$E2E_CONFIG/openbox.log")"
+}
+wm_running && fail "another window manager runs on this display"
+start_wm
+
+# main_window PID : the player's main window: shown, and no dialog of another window.
+main_window() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$1" --name 'Orvane Player' 2>/dev/null); do
+    xprop -id "$w" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id' || { echo "$w"; return 0; }
+  done
+  return 0
+}
+
 # start_player ARG... : starts the player in the background; sets PLAYER_PID and WID.
 start_player() {
   "$ORVANE_BINARY" "$@" &
   PLAYER_PID=$!
   WID=""
   for _ in $(seq 1 300); do
-    WID=$(xdotool search --pid "$PLAYER_PID" --name 'Orvane Player' 2>/dev/null | head -n1 || true)
+    WID=$(main_window "$PLAYER_PID")
     [ -n "$WID" ] && break
+    kill -0 "$PLAYER_PID" 2>/dev/null || fail "the player ended at start"
     sleep 0.1
   done
   [ -n "$WID" ] || fail "no player window appeared"
+}
+
+# player_processes : the player's process and every process below it, one id a line.
+player_processes() {
+  ps -e -o pid=,ppid= | awk -v root="$PLAYER_PID" '
+    { parent[$1] = $2 }
+    END {
+      for (p in parent) {
+        for (q = p; q != "" && q != 0 && q != 1; q = parent[q]) if (q == root) { print p; break }
+      }
+    }'
+}
+
+# expect_gone PIDS... : none of the processes runs any more.
+expect_gone() {
+  local p
+  for p in "$@"; do
+    kill -0 "$p" 2>/dev/null && fail "process $p of the player is left behind: $(ps -o args= -p "$p")"
+  done
+  return 0
 }
 
 title() { xdotool getwindowname "$WID"; }
@@ -58,9 +122,16 @@ window_size() {
   xwininfo -id "$WID" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'
 }
 
+# focus_window W : makes W the active window through the window manager, as a click on it
+# would; a window the manager will not activate (one under a modal dialog) gets the focus.
+focus_window() {
+  timeout 3 xdotool windowactivate --sync "$1" 2>/dev/null ||
+    xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+}
+
 # press KEYS... : gives the window the focus and types the keys.
 press() {
-  xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"
+  focus_window "$WID"
   xdotool key --clearmodifiers "$@"
 }
 
@@ -105,7 +176,7 @@ open_with_dialog() {
   d=$(wait_window 'Select a media file ...')
   sleep 0.5
   for try in 1 2 3; do
-    xdotool windowfocus --sync "$d" 2>/dev/null || true
+    focus_window "$d"
     [ "$try" -eq 1 ] || xdotool key --clearmodifiers ctrl+a
     xdotool type --delay 5 "$1"
     xdotool key Return
@@ -116,4 +187,215 @@ open_with_dialog() {
     echo "open dialog still open after typing the path (try $try)" >&2
   done
   fail "the open dialog did not take '$1'; windows shown: $(shown_windows)"
+}
+
+# --- real pointer input ---
+
+# pointer_to X Y [W] : moves the pointer to X,Y inside window W (the player's by default).
+pointer_to() { xdotool mousemove --window "${3:-$WID}" --sync "$1" "$2"; }
+
+# pointer_away : moves the pointer off every window of the player, to the screen's corner.
+pointer_away() { xdotool mousemove --sync 0 0; }
+
+# click_at X Y [BUTTON] [W] : moves to X,Y inside the window and clicks there with the button
+# (1 left, 2 middle, 3 right; 1 by default).
+click_at() {
+  pointer_to "$1" "$2" "${4:-$WID}"
+  xdotool click "${3:-1}"
+}
+
+# --- what the screen shows ---
+
+# shot_root FILE : a screenshot of the whole screen.
+shot_root() { import -window root "$1"; }
+
+# picture_size FILE : prints "WIDTH HEIGHT" of a picture.
+picture_size() { identify -format '%w %h' "$1"; }
+
+# pixel FILE X Y : the colour at X,Y as RRGGBB, averaged over the 5x5 pixels around it so a
+# stray pixel of the compressed picture does not count.
+pixel() {
+  convert "$1" -crop "5x5+$(($2 - 2))+$(($3 - 2))" +repage -scale '1x1!' -depth 8 \
+    -format '%[hex:p{0,0}]' info: | cut -c1-6
+}
+
+# colour_distance A B : the largest difference of red, green or blue of two RRGGBB colours.
+colour_distance() {
+  local m=0 d i
+  for i in 0 2 4; do
+    d=$((16#${1:i:2} - 16#${2:i:2}))
+    d=${d#-}
+    if [ "$d" -gt "$m" ]; then m=$d; fi
+  done
+  echo "$m"
+}
+
+# The colour tracks of the test media: track n shows TRACK_COLOURS[n-1] all over.
+mapfile -t TRACK_COLOURS <"$ORVANE_MEDIA_DIR/colours.txt"
+
+# track_of_colour RRGGBB : the colour track showing that colour (tolerance for the video's
+# colour conversion), or 0 for none.
+track_of_colour() {
+  local i
+  for i in "${!TRACK_COLOURS[@]}"; do
+    if [ "$(colour_distance "$1" "${TRACK_COLOURS[i]}")" -le 40 ]; then
+      echo $((i + 1))
+      return 0
+    fi
+  done
+  echo 0
+}
+
+# picture_point [W] : prints "X Y", the middle of the picture in window W (the player's by
+# default): the middle of its height below the strip, which holds the picture at every size.
+picture_point() {
+  local w=${1:-$WID} size
+  size=$(xwininfo -id "$w" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+  echo "$((${size% *} / 2)) $((${size#* } / 2))"
+}
+
+# track_on_screen [W] : the number of the colour track whose colour fills the middle of the
+# picture in window W (the player's by default), or 0 when none does.
+track_on_screen() {
+  local w=${1:-$WID} f p
+  f=$(mktemp --suffix=.png)
+  p=$(picture_point "$w")
+  if import -window "$w" "$f" 2>/dev/null; then
+    track_of_colour "$(pixel "$f" ${p% *} ${p#* })"
+  else
+    echo 0
+  fi
+  rm -f "$f"
+}
+
+# wait_track N [SECONDS] [W] : waits until colour track N shows (20 s by default).
+wait_track() {
+  local deadline=$((SECONDS + ${2:-20})) seen
+  while :; do
+    seen=$(track_on_screen "${3:-$WID}")
+    [ "$seen" = "$1" ] && return 0
+    [ $SECONDS -le "$deadline" ] || fail "the picture shows track $seen's colour, expected track $1's (${TRACK_COLOURS[$1 - 1]})"
+    sleep 0.1
+  done
+}
+
+# yellow_slots FILE : the filled slots of the strip in a screenshot of the player window,
+# left to right, one "X Y" line each (the middle of the slot's yellow label). The strip
+# lies in the window's top 80 rows, below the menu bar; a column counts as a slot's when it
+# holds a few yellow pixels there, and columns side by side make one slot.
+yellow_slots() {
+  convert "$1" -crop 2000x80+0+0 +repage -depth 8 txt:- | awk '
+    match($0, /^[0-9]+,[0-9]+: \([0-9]+,[0-9]+,[0-9]+/) {
+      split(substr($0, 1, RLENGTH), v, /[^0-9]+/)
+      x = v[1]; y = v[2]
+      if (x > maxx) maxx = x
+      if (v[4] >= 200 && v[5] >= 200 && v[6] <= 90) { n[x]++; sy[x] += y }
+    }
+    END {
+      start = -1
+      for (x = 0; x <= maxx + 1; x++) {
+        if (n[x] >= 4) {
+          if (start < 0) { start = x; cy = 0; cn = 0 }
+          cy += sy[x]; cn += n[x]
+        } else if (start >= 0) {
+          if (x - start >= 8) printf "%d %d\n", (start + x - 1) / 2, cy / cn
+          start = -1
+        }
+      }
+    }'
+}
+
+# wait_slots N : waits until the strip shows N filled slots; sets SLOTS to their points.
+wait_slots() {
+  local f n=0
+  f=$(mktemp --suffix=.png)
+  for _ in $(seq 1 100); do
+    shot "$f"
+    mapfile -t SLOTS < <(yellow_slots "$f")
+    n=${#SLOTS[@]}
+    [ "$n" -eq "$1" ] && { rm -f "$f"; return 0; }
+    sleep 0.2
+  done
+  rm -f "$f"
+  fail "the strip shows $n filled slots, expected $1"
+}
+
+# --- message boxes ---
+
+# message_window : a shown message box of the player (a dialog titled just "Orvane Player").
+message_window() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$PLAYER_PID" --name 'Orvane Player' 2>/dev/null); do
+    [ "$w" != "$WID" ] && [ "$(xdotool getwindowname "$w")" = "Orvane Player" ] && { echo "$w"; return 0; }
+  done
+  return 0
+}
+
+# message_windows : how many message boxes of the player are shown.
+message_windows() {
+  local w n=0
+  for w in $(xdotool search --onlyvisible --pid "$PLAYER_PID" --name 'Orvane Player' 2>/dev/null); do
+    [ "$w" != "$WID" ] && [ "$(xdotool getwindowname "$w")" = "Orvane Player" ] && n=$((n + 1))
+  done
+  echo "$n"
+}
+
+# wait_message [SECONDS] : waits for a message box (10 s by default); prints its window.
+wait_message() {
+  local m deadline=$((SECONDS + ${1:-10}))
+  while [ $SECONDS -le "$deadline" ]; do
+    m=$(message_window)
+    [ -n "$m" ] && { echo "$m"; return 0; }
+    sleep 0.1
+  done
+  fail "no message box; windows shown: $(shown_windows)"
+}
+
+# message_text W : the text of message box W, as a user gets it: a click into the text
+# (the middle of its dark letters, left of the buttons' row), select all, copy.
+message_text() {
+  local f box
+  f=$(mktemp --suffix=.png)
+  import -window "$1" "$f"
+  box=$(convert "$f" -crop "2000x$(($(identify -format %h "$f") - 45))+0+0" +repage -depth 8 txt:- | awk '
+    match($0, /^[0-9]+,[0-9]+: \([0-9]+,[0-9]+,[0-9]+/) {
+      split(substr($0, 1, RLENGTH), v, /[^0-9]+/)
+      if (v[4] < 70 && v[5] < 70 && v[6] < 70) {
+        if (n++ == 0) { x0 = x1 = v[1]; y0 = y1 = v[2] }
+        if (v[1] < x0) x0 = v[1]; if (v[1] > x1) x1 = v[1]
+        if (v[2] < y0) y0 = v[2]; if (v[2] > y1) y1 = v[2]
+      }
+    }
+    END { if (n) printf "%d %d\n", (x0 + x1) / 2, (y0 + y1) / 2 }')
+  rm -f "$f"
+  [ -n "$box" ] || { echo ""; return 0; }
+  focus_window "$1"
+  click_at ${box% *} ${box#* } 1 "$1"
+  xdotool key --clearmodifiers ctrl+a ctrl+c
+  sleep 0.2
+  timeout 3 xclip -o -selection clipboard 2>/dev/null || true
+}
+
+# dismiss_messages : answers every message box shown, one after another.
+dismiss_messages() {
+  local m
+  for _ in $(seq 1 50); do
+    m=$(message_window)
+    if [ -z "$m" ]; then
+      sleep 0.3
+      [ -z "$(message_window)" ] && return 0
+      continue
+    fi
+    focus_window "$m"
+    xdotool key Return
+    sleep 0.2
+  done
+  fail "message boxes keep coming"
+}
+
+# --- the window manager's view of the player window ---
+
+# wm_state W : the window's _NET_WM_STATE atoms and its WM_STATE, on one line.
+wm_state() {
+  { xprop -id "$1" _NET_WM_STATE 2>/dev/null; xprop -id "$1" WM_STATE 2>/dev/null; } | tr '\n\t' '  '
 }

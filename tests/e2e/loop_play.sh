@@ -2,7 +2,7 @@
 # Loop play replays a file again and again; without it the picture stands still at the end.
 source "$(dirname "$0")/lib.sh"
 work=$(mktemp -d)
-trap 'kill "$PLAYER_PID" 2>/dev/null || true; rm -rf "$work" "$E2E_CONFIG"' EXIT
+on_exit 'rm -rf "$work"'
 cp "$ORVANE_MEDIA_DIR/clip.mpg" "$work/Loop.mpg"
 clip="$work/Loop.mpg"
 lower=$(printf '%s' "$clip" | tr '[:upper:]' '[:lower:]')

@@ -3,7 +3,7 @@
 # the window, Ctrl+X ends the program cleanly.
 source "$(dirname "$0")/lib.sh"
 work=$(mktemp -d)
-trap 'kill "$PLAYER_PID" 2>/dev/null || true; rm -rf "$work" "$E2E_CONFIG"' EXIT
+on_exit 'rm -rf "$work"'
 mkdir -p "$work/Some Folder"
 cp "$ORVANE_MEDIA_DIR/wide.mpg" "$work/Some Folder/Clip.mpg"
 clip="$work/Some Folder/Clip.mpg"
@@ -29,7 +29,8 @@ echo "sizes: default $normal, double $double, half $half"
 [ "${double%x*}" -gt "${normal%x*}" ] && [ "${double#*x}" -gt "${normal#*x}" ] || fail "F7 did not enlarge"
 [ "${half%x*}" -lt "${normal%x*}" ] && [ "${half#*x}" -lt "${normal#*x}" ] || fail "F6 did not shrink"
 
+mapfile -t procs < <(player_processes)
 press ctrl+x
 expect_exit 2
-pgrep -f "$ORVANE_BINARY" >/dev/null && fail "a player process is left behind"
+expect_gone "${procs[@]}"
 echo "play_clip: ok"

@@ -3,7 +3,7 @@
 # plays with its path in the caption, and the second follows by itself.
 source "$(dirname "$0")/lib.sh"
 work=$(mktemp -d)
-trap 'kill "$PLAYER_PID" 2>/dev/null || true; rm -rf "$work" "$E2E_CONFIG"' EXIT
+on_exit 'rm -rf "$work"'
 use_prefs ContinousPlay=1 LoopPlay=0
 cp "$ORVANE_MEDIA_DIR/vcd3.cue" "$ORVANE_MEDIA_DIR/vcd3.bin" "$work/"
 image="$work/vcd3.cue"
