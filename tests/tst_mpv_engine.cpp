@@ -214,6 +214,36 @@ private Q_SLOTS:
         QCOMPARE(t.log, QStringList({"play 0>2", "play 2>0", "end 0"}));
     }
 
+    // A stop's pause must never reach the file opened after it: each one plays, its clock
+    // moving, however quickly it follows the stop.
+    void openingRightAfterStopPlays() {
+        MpvEngine e;
+        e.open(media("clip.mpg"));
+        QTRY_COMPARE_WITH_TIMEOUT(e.playState(), int(MediaEngine::Playing), kWait);
+        for (int run = 0; run < 30; ++run) {
+            e.stop();
+            e.open(media(run % 2 ? "clip.mpg" : "vcdclip.mpg"));
+            QTRY_COMPARE_WITH_TIMEOUT(e.playState(), int(MediaEngine::Playing), kWait);
+            QTRY_VERIFY2_WITH_TIMEOUT(e.position() > 0.2, qPrintable(QString::number(run)), kWait);
+        }
+    }
+
+    // Without a sound device the warning comes once a run, not with every file.
+    void missingSoundDeviceIsToldOnce() {
+        const QByteArray ao = qgetenv("ORVANE_PLAYER_AO");
+        qunsetenv("ORVANE_PLAYER_AO");
+        MpvEngine e;
+        qputenv("ORVANE_PLAYER_AO", ao);
+        Trace t(e);
+        for (int run = 0; run < 3; ++run) {
+            e.open(media("clip.mpg"));
+            QTRY_COMPARE_WITH_TIMEOUT(e.playState(), int(MediaEngine::Playing), kWait);
+            QTRY_VERIFY_WITH_TIMEOUT(e.position() > 0.2, kWait);
+        }
+        if (!t.log.contains(QStringLiteral("warning 1"))) QSKIP("this machine has a sound device");
+        QCOMPARE(t.log.count(QStringLiteral("warning 1")), 1);
+    }
+
     void commandsChangeState_data() {
         QTest::addColumn<QStringList>("commands");
         QTest::addColumn<QStringList>("changes");

@@ -402,6 +402,8 @@ void MpvEngine::completeLoading() {
     bar_->setMediaLoaded(true);
     bar_->setTimes(position_, duration_);
     post(Outgoing::Ready, ReadyComplete);
+    // The state the file starts in is the engine's word, whatever mpv was told before.
+    setPaused(startState_ != Playing);
     setPlayStateQueued(startState_);
     checkAudioOutput(property("current-ao").toString());
     updateStatus();
@@ -420,7 +422,8 @@ void MpvEngine::failLoading(const QString& code, const QString& description) {
 }
 
 void MpvEngine::unload() {
-    if (entryId_ >= 0) command({"stop"});
+    // At once, like the pause: a queued stop would end a file opened right after.
+    if (entryId_ >= 0) commandResult({"stop"});
     entryId_ = -1;
     started_ = loaded_ = atEnd_ = seekPending_ = hasAudio_ = sized_ = false;
     fileName_.clear();
@@ -475,8 +478,7 @@ void MpvEngine::open(const QString& path) {
         if (!info.isReadable())
             throw Failure(QStringLiteral("The file '%1' cannot be read.").arg(path));
     }
-    int no = 0;
-    mpv_set_property(mpv_, "pause", MPV_FORMAT_FLAG, &no); // a new file starts by itself
+    setPaused(false); // a new file starts by itself
     const QVariantMap result = commandResult({"loadfile", url.toUtf8(), "replace"}).toMap();
     if (!result.contains(QStringLiteral("playlist_entry_id")))
         throw Failure(QStringLiteral("The file '%1' could not be opened.").arg(path));
@@ -484,7 +486,8 @@ void MpvEngine::open(const QString& path) {
     // The previous media stops where it is; the new one replaces it once loaded.
     if (playState_ == Playing || playState_ == Paused) setPlayStateQueued(Stopped);
     entryId_ = result.value(QStringLiteral("playlist_entry_id")).toLongLong();
-    started_ = loaded_ = atEnd_ = seekPending_ = hasAudio_ = warnedNoAudio_ = false;
+    // The missing sound device is told once a run, not at every file.
+    started_ = loaded_ = atEnd_ = seekPending_ = hasAudio_ = false;
     startState_ = Playing;
     fileName_ = path;
     url_ = url;
@@ -509,12 +512,12 @@ void MpvEngine::play() {
     if (fileName_.isEmpty()) throw Failure(QStringLiteral("No media is open."));
     if (readyState_ == ReadyLoading) {
         startState_ = Playing;
-        setMpvFlag("pause", false);
+        setPaused(false);
         return;
     }
     if (playState_ == Playing) return;
     if (atEnd_) seekTo(0);
-    setMpvFlag("pause", false);
+    setPaused(false);
     setPlayStateQueued(Playing);
     flushSignals();
 }
@@ -523,18 +526,18 @@ void MpvEngine::pause() {
     if (fileName_.isEmpty()) throw Failure(QStringLiteral("No media is open."));
     if (readyState_ == ReadyLoading) {
         startState_ = Paused;
-        setMpvFlag("pause", true);
+        setPaused(true);
         return;
     }
     if (playState_ != Playing) return;
-    setMpvFlag("pause", true);
+    setPaused(true);
     setPlayStateQueued(Paused);
     flushSignals();
 }
 
 void MpvEngine::stop() {
     if (fileName_.isEmpty()) throw Failure(QStringLiteral("No media is open."));
-    setMpvFlag("pause", true);
+    setPaused(true);
     if (readyState_ == ReadyLoading) {
         startState_ = Stopped;
         return;
@@ -575,9 +578,11 @@ QVariant MpvEngine::commandResult(const QList<QByteArray>& args) {
     return result;
 }
 
-void MpvEngine::setMpvFlag(const char* name, bool on) {
+// Set at once, never queued: a queued pause from a stop could land after the next file
+// has been opened and hold it on its first frame.
+void MpvEngine::setPaused(bool on) {
     int flag = on ? 1 : 0;
-    mpv_set_property_async(mpv_, 0, name, MPV_FORMAT_FLAG, &flag);
+    mpv_set_property(mpv_, "pause", MPV_FORMAT_FLAG, &flag);
 }
 
 QVariant MpvEngine::property(const char* name) const {

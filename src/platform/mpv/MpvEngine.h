@@ -72,6 +72,9 @@ public:
     void setLongOption(int id, long value) override;
     long longOption(int id) const;
 
+    // Seconds into the media, as mpv last reported it.
+    double position() const { return position_; }
+
     // Where the picture is drawn, in this widget's coordinates (inside the video border).
     QRect pictureRect() const;
 
@@ -114,7 +117,7 @@ private:
 
     void command(const QList<QByteArray>& args);
     QVariant commandResult(const QList<QByteArray>& args);
-    void setMpvFlag(const char* name, bool on);
+    void setPaused(bool on);
     QVariant property(const char* name) const;
     void seekTo(double seconds);
 
