@@ -43,6 +43,25 @@ private Q_SLOTS:
         QCOMPARE(f.messages.size(), 1);
     }
 
+    // Close (Ctrl+W) arms the swallowing of its own stop's error, which this engine never
+    // raises: the error of a broken file opened later must still be told.
+    void errorOfAFileOpenedAfterCloseIsShown() {
+        PlayerFixture f;
+        f.form->firstActivation();
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        f.engine->state = MediaEngine::Playing;
+        f.form->menu.mnuClose->setEnabled(true);
+        QTest::keyClick(f.form.get(), Qt::Key_W, Qt::ControlModifier);
+        QVERIFY(f.engine->commands().contains(QStringLiteral("fileName:")));
+        QFile broken(f.dir.filePath(QStringLiteral("broken.mpg")));
+        QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("not a film") > 0);
+        broken.close();
+        f.form->PlayOutsideFile(broken.fileName());
+        f.engine->raiseError();
+        QCOMPARE(f.messages, QStringList{QStringLiteral("Error : E1\r\nBroken media.")});
+    }
+
     void warningIsShownWhateverSuppressErrorSays() {
         PlayerFixture f;
         f.form->state.SuppressError = true;

@@ -5,9 +5,13 @@
 #include "tracks/Form2.h"
 
 #include <QComboBox>
+#include <QDropEvent>
 #include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 
@@ -108,6 +112,73 @@ private Q_SLOTS:
                                              QStringLiteral("/Mpegav/AVSEQ01.DAT")));
         QCOMPARE(f.bordered(), QList<int>{0});
         QVERIFY(f.messages.isEmpty());
+    }
+
+    void trackFolderInAnyLetterCase_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("track");
+        QTest::newRow("copied disc") << "MPEGAV" << "AVSEQ02.DAT";
+        QTest::newRow("lower case") << "mpegav" << "avseq02.dat";
+        QTest::newRow("super video CD") << "MPEGSAV" << "AVSEQ02.DAT";
+    }
+    void trackFolderInAnyLetterCase() {
+        QFETCH(QString, folder);
+        QFETCH(QString, track);
+        QTemporaryDir disks;
+        const QString hd = makeDisk(disks.filePath(QStringLiteral("hd")), 0);
+        const QString real = hd + QLatin1Char('/') + folder;
+        QDir().mkpath(real);
+        for (const QString& name : {track, track.left(6) + QLatin1Char('1') + track.mid(7)}) {
+            QFile file(real + QLatin1Char('/') + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        PlayerFixture f(QString(), {mountLine(hd)});
+        storeDrive(hd);
+        f.form->options().setChks(0, 0);
+        f.form->firstActivation(); // the start-up refresh lists the tracks
+        QCOMPARE(f.form->state.TrackFolder, real);
+        QVERIFY(filled(f.strip(), 0) && filled(f.strip(), 1) && !filled(f.strip(), 2));
+        QVERIFY2(f.strip().Cmd1(1)->toolTip().contains(QStringLiteral(" MB ")),
+                 qPrintable(f.strip().Cmd1(1)->toolTip()));
+
+        // The second slot's button, pressed with the mouse, opens the file as it is spelled.
+        QTest::mousePress(f.strip().Cmd1(1), Qt::LeftButton);
+        QVERIFY(f.engine->commands().contains(QStringLiteral("open:") + real + QLatin1Char('/') +
+                                              track));
+        QCOMPARE(f.bordered(), QList<int>{1});
+        QVERIFY(f.form->state.PlayingFromList);
+
+        f.form->tracks().PlayVideoCD();
+        QVERIFY(f.engine->commands().contains(QStringLiteral("open:") + real + QLatin1Char('/') +
+                                              f.form->File1().entries().at(0)));
+        QCOMPARE(f.bordered(), QList<int>{0});
+        QVERIFY(f.messages.isEmpty());
+    }
+
+    void trackSizesHaveNoThousandsSeparator_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("German") << QLocale(QLocale::German) << "1200,0";
+        QTest::newRow("US English") << QLocale(QLocale::English, QLocale::UnitedStates) << "1200.0";
+        QTest::newRow("C") << QLocale::c() << "1200.0";
+    }
+    void trackSizesHaveNoThousandsSeparator() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, size);
+        QTemporaryDir disks;
+        const QString hd = makeDisk(disks.filePath(QStringLiteral("hd")), 1);
+        QFile big(hd + QStringLiteral("/Mpegav/AVSEQ01.DAT"));
+        QVERIFY(big.open(QIODevice::ReadWrite) && big.resize(qint64(1200) * 1024 * 1024));
+        big.close();
+        const QLocale before;
+        QLocale::setDefault(locale);
+        PlayerFixture f(QString(), {mountLine(hd)});
+        storeDrive(hd);
+        f.form->options().setChks(0, 0);
+        f.form->firstActivation();
+        QLocale::setDefault(before);
+        QCOMPARE(f.strip().Lbl1(0)->toolTip(),
+                 QStringLiteral(" AVSEQ01.DAT  : ") + size + QStringLiteral(" MB "));
     }
 
     void folderWithoutTracks() {
@@ -241,7 +312,8 @@ private Q_SLOTS:
         f.form->stripInteraction().PressSlot(9);
         QCOMPARE(caption, QStringLiteral("More Tracks Found : 3 "));
         QCOMPARE(listed, (QStringList{"AVSEQ10.DAT", "AVSEQ11.DAT", "AVSEQ12.DAT"}));
-        QVERIFY(f.form->state.SuppressError);
+        // It covered the stop before the dialog; the chosen track's own errors are told.
+        QVERIFY(!f.form->state.SuppressError);
         QCOMPARE(f.engine->commands(),
                  (QStringList{"stop", QStringLiteral("open:") + f.form->state.TrackFolder +
                                           "/AVSEQ11.DAT"}));
@@ -273,6 +345,51 @@ private Q_SLOTS:
         QCOMPARE(f.bordered(), QList<int>{1});
         QVERIFY(!f.form->state.ExternalFile);
         QVERIFY(f.engine->commands().contains(QStringLiteral("open:") + f.track(1)));
+    }
+
+    void imageDriveIsACdRomDrive() {
+        QTemporaryDir disks;
+        QDir().mkpath(disks.filePath(QStringLiteral("hd")));
+        PlayerFixture f(QString(), {mountLine(disks.filePath(QStringLiteral("hd")))});
+        f.form->options().setChks(0, 0);
+        f.form->firstActivation();
+        QCOMPARE(f.form->menu.mnuPlayVCD->text(), QStringLiteral("No CD-Drive found..."));
+
+        QComboBox* drives = f.form->options().cbDrives();
+        for (const char* name : {"vcd12.cue", "vcd3.cue"}) {
+            const QString image = kMedia + QLatin1Char('/') + QLatin1String(name);
+            f.engine->calls.clear();
+            QMimeData files;
+            files.setUrls({QUrl::fromLocalFile(image)});
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &files, Qt::LeftButton,
+                                  Qt::NoModifier);
+            QCoreApplication::sendEvent(f.form.get(), &enter);
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &files, Qt::LeftButton,
+                            Qt::NoModifier);
+            QCoreApplication::sendEvent(f.form.get(), &drop);
+            QTRY_VERIFY(f.engine->commands().contains(QStringLiteral("open:") +
+                                                      f.form->state.TrackFolder +
+                                                      QStringLiteral("/AVSEQ01.DAT")));
+            QCOMPARE(f.form->menu.mnuPlayVCD->text(), QStringLiteral("&Play Video CD"));
+            // One entry for the disk and one for the image drive, which is the chosen drive.
+            QCOMPARE(drives->count(), 2);
+            QCOMPARE(drives->currentText(), image);
+            QCOMPARE(drives->currentData().toInt(), 1);
+            QCOMPARE(f.form->values.DriveIndex, qint16(drives->currentIndex()));
+        }
+
+        // Stopped, the File menu offers Play Video CD, which plays the image again.
+        f.engine->state = MediaEngine::Stopped;
+        QMenu* file = f.form->menu.mnuFile;
+        file->popup(QPoint(0, 0));
+        QTRY_VERIFY(file->isVisible());
+        QVERIFY(f.form->menu.mnuPlayVCD->isEnabled());
+        file->hide();
+        f.engine->calls.clear();
+        f.form->menu.mnuPlayVCD->trigger();
+        QVERIFY(f.engine->commands().contains(QStringLiteral("open:") + f.form->state.TrackFolder +
+                                              QStringLiteral("/AVSEQ01.DAT")));
+        QVERIFY(f.messages.isEmpty());
     }
 
     void commandLineImageGoesIntoTheImageDrive() {

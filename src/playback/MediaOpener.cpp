@@ -24,6 +24,9 @@ void MediaOpener::PlayFile(const QString& path) {
     Steps steps;
     yieldToEventLoop();
     if (c_.state.Unloading) return;
+    // The error swallowed after a stop of ours belongs to that stop alone: an engine that
+    // raises none there must not cost the next file its message.
+    c_.state.SuppressError = false;
     steps.run([&] { c_.WMP1.open(path); });
     yieldToEventLoop();
 
