@@ -117,9 +117,12 @@ private Q_SLOTS:
     void trackFolderInAnyLetterCase_data() {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("track");
-        QTest::newRow("copied disc") << "MPEGAV" << "AVSEQ02.DAT";
-        QTest::newRow("lower case") << "mpegav" << "avseq02.dat";
-        QTest::newRow("super video CD") << "MPEGSAV" << "AVSEQ02.DAT";
+        QTest::newRow("copied disc") << "MPEGAV"
+                                     << "AVSEQ02.DAT";
+        QTest::newRow("lower case") << "mpegav"
+                                    << "avseq02.dat";
+        QTest::newRow("super video CD") << "MPEGSAV"
+                                        << "AVSEQ02.DAT";
     }
     void trackFolderInAnyLetterCase() {
         QFETCH(QString, folder);
@@ -364,8 +367,7 @@ private Q_SLOTS:
             QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &files, Qt::LeftButton,
                                   Qt::NoModifier);
             QCoreApplication::sendEvent(f.form.get(), &enter);
-            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &files, Qt::LeftButton,
-                            Qt::NoModifier);
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
             QCoreApplication::sendEvent(f.form.get(), &drop);
             QTRY_VERIFY(f.engine->commands().contains(QStringLiteral("open:") +
                                                       f.form->state.TrackFolder +

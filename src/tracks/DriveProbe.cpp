@@ -22,7 +22,9 @@ void DriveProbe::FillDriveList() {
     DiscPaths::setDiscRoots(drives_.discRoots());
     c_.values.LastFolder.clear();
     QComboBox* list = c_.options.cbDrives();
-    int selected = list->currentIndex();
+    // Filled again whenever an image goes into the image drive.
+    list->clear();
+    int selected = -1;
     bool cdSeen = false;
     for (const Drive& d : drives) {
         if (c_.state.Unloading) return;
@@ -53,6 +55,8 @@ void DriveProbe::FindCdDrive(bool prompt) {
         if (c_.state.Unloading) return;
         if (d.type == DriveCdRom) {
             c_.values.LastFolder = paths::join(d.root, QStringLiteral("Mpegav"));
+            // An image put in later makes a drive where none was found at start.
+            c_.menu.mnuPlayVCD->setText(QStringLiteral("&Play Video CD"));
             c_.menu.mnuPlayVCD->setEnabled(true);
             return;
         }
@@ -96,21 +100,21 @@ bool DriveProbe::CheckCdMedia(bool prompt) {
 }
 
 void DriveProbe::insertImage(const QString& imagePath) {
-    QComboBox* list = c_.options.cbDrives();
-    const QString previous = drives_.image();
+    // The image drive is a CD-ROM drive: the drive list and the CD drive search see it as one.
+    // The open dialog keeps its folder, since it cannot look inside an image.
     drives_.setImage(imagePath);
+    const QString lastFolder = c_.values.LastFolder;
+    FillDriveList();
+    FindCdDrive(false);
+    c_.values.LastFolder = lastFolder;
     DiscPaths::setDiscRoots(drives_.discRoots());
-    // The image drive has one entry in the drive list; a new image replaces the old one.
-    int index = previous.isEmpty()
-                    ? -1
-                    : list->findText(previous, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index >= 0) {
-        list->setItemText(index, imagePath);
-    } else {
+    QComboBox* list = c_.options.cbDrives();
+    int index = list->findText(imagePath, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0) {
+        // The drives could not be listed: the image drive is there all the same.
         index = list->count();
         list->addItem(imagePath, kCdMark);
     }
-    list->setItemData(index, kCdMark);
     list->setCurrentIndex(index);
     c_.values.DriveIndex = static_cast<qint16>(index);
     // The CD device follows the image the user put in, so that its disc is the one asked for.

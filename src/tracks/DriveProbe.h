@@ -20,7 +20,8 @@ public:
     // Whether a file is a disc image whose file system holds a Video CD track folder.
     bool isVideoCdImage(const QString& path) const;
 
-    // Puts a disc image into the image drive and makes that drive the chosen one.
+    // Puts a disc image into the image drive, lists the drives again and searches the CD
+    // drives again (the image drive is one), and makes the image drive the chosen one.
     void insertImage(const QString& imagePath);
 
     // Whether the chosen drive is a CD-ROM drive.

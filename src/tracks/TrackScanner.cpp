@@ -28,7 +28,10 @@ QString TrackScanner::trackToolTip(const QString& folder, const QString& name) {
         steps.value([&] { return DiscPaths::fileSize(paths::join(folder, name)); }, qint64(-1));
     if (!steps.lastFailed()) {
         const double mb = double(bytes) / 1024.0 / 1024.0;
-        tip += QStringLiteral(" : ") + QLocale().toString(mb, 'f', 1) + QStringLiteral(" MB ");
+        // "0.0": the locale's decimal separator, but no thousands separator.
+        QLocale locale;
+        locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+        tip += QStringLiteral(" : ") + locale.toString(mb, 'f', 1) + QStringLiteral(" MB ");
     }
     return tip;
 }
@@ -36,10 +39,15 @@ QString TrackScanner::trackToolTip(const QString& folder, const QString& name) {
 TrackScanner::FolderSearch TrackScanner::searchTrackFolder(const QString& root, bool rootToo) {
     FolderSearch search;
     Steps steps;
+    // A track folder is found in any letter case and named as it is spelled on the drive.
     const auto look = [&](const QString& name) {
-        search.name = name;
-        const QString path = name.isEmpty() ? root : paths::join(root, name);
-        search.found = !steps.value([&] { return DiscPaths::lookup(path); }, QString()).isEmpty();
+        const QString found = steps.value(
+            [&] {
+                return name.isEmpty() ? DiscPaths::lookup(root) : DiscPaths::findName(root, name);
+            },
+            QString());
+        search.found = !found.isEmpty();
+        search.name = search.found && !name.isEmpty() ? found : name;
     };
     look(kMpegav);
     if (steps.lastFailed()) {

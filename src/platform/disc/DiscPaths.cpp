@@ -108,6 +108,18 @@ QString DiscPaths::lookup(const QString& path) {
     return paths::nameOf(paths::withoutTrailingSeparator(path));
 }
 
+QString DiscPaths::findName(const QString& folder, const QString& name) {
+    const QString path = paths::join(folder, name);
+    if (splitDiscPath(path)) return lookup(path).isEmpty() ? QString() : name;
+    struct stat st {};
+    if (statPath(path, st)) return name;
+    const QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
+                                                     QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& n : names)
+        if (n.compare(name, Qt::CaseInsensitive) == 0) return n;
+    return QString();
+}
+
 bool DiscPaths::isFile(const QString& path) {
     if (const std::optional<DiscPath> p = splitDiscPath(path)) {
         if (p->inside.isEmpty()) return false;

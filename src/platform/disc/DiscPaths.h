@@ -29,6 +29,13 @@ public:
     // Throws Failure, with the reason, when the drive cannot be read.
     static QString lookup(const QString& path);
 
+    // The name of the entry of `folder` called `name` in any letter case, as it is spelled
+    // there (the exact spelling first), so that the path made of it opens on a case-sensitive
+    // file system: a copied disc keeps its MPEGAV. On a disc, where names match in any letter
+    // case, `name` itself. "" when there is none. Throws Failure, with the reason, when the
+    // drive cannot be read.
+    static QString findName(const QString& folder, const QString& name);
+
     // Whether `path` names a file or a folder; false also when it cannot be read.
     static bool isFile(const QString& path);
     static bool isFolder(const QString& path);
