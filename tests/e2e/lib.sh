@@ -4,7 +4,16 @@ set -euo pipefail
 export ORVANE_PLAYER_AO=null   # no sound card here: play silently instead of warning
 export QT_QPA_PLATFORM=xcb
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# fail MESSAGE : ends the test as failed; the screen as it was then is kept for a look in
+# $E2E_SHOTS/<test>.png when that folder is given.
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "${E2E_SHOTS:-}" ] && mkdir -p "$E2E_SHOTS" &&
+    import -window root "$E2E_SHOTS/$(basename "$0" .sh).png" 2>/dev/null; then
+    echo "the screen then: $E2E_SHOTS/$(basename "$0" .sh).png" >&2
+  fi
+  exit 1
+}
 # skip MESSAGE : ends the test as skipped (CTest's SKIP_RETURN_CODE of the e2e tests).
 skip() { echo "SKIP: $*" >&2; exit 77; }
 
@@ -57,7 +66,7 @@ start_wm
 # main_window PID : the player's main window: shown, and no dialog of another window.
 main_window() {
   local w
-  for w in $(xdotool search --onlyvisible --pid "$1" --name 'Orvane Player' 2>/dev/null); do
+  for w in $(xdotool search --all --onlyvisible --pid "$1" --name 'Orvane Player' 2>/dev/null); do
     xprop -id "$w" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id' || { echo "$w"; return 0; }
   done
   return 0
@@ -289,7 +298,7 @@ yellow_slots() {
       split(substr($0, 1, RLENGTH), v, /[^0-9]+/)
       x = v[1]; y = v[2]
       if (x > maxx) maxx = x
-      if (v[4] >= 200 && v[5] >= 200 && v[6] <= 90) { n[x]++; sy[x] += y }
+      if (v[3] >= 200 && v[4] >= 200 && v[5] <= 90) { n[x]++; sy[x] += y }
     }
     END {
       start = -1
@@ -325,7 +334,7 @@ wait_slots() {
 # message_window : a shown message box of the player (a dialog titled just "Orvane Player").
 message_window() {
   local w
-  for w in $(xdotool search --onlyvisible --pid "$PLAYER_PID" --name 'Orvane Player' 2>/dev/null); do
+  for w in $(xdotool search --all --onlyvisible --pid "$PLAYER_PID" --name 'Orvane Player' 2>/dev/null); do
     [ "$w" != "$WID" ] && [ "$(xdotool getwindowname "$w")" = "Orvane Player" ] && { echo "$w"; return 0; }
   done
   return 0
@@ -334,7 +343,7 @@ message_window() {
 # message_windows : how many message boxes of the player are shown.
 message_windows() {
   local w n=0
-  for w in $(xdotool search --onlyvisible --pid "$PLAYER_PID" --name 'Orvane Player' 2>/dev/null); do
+  for w in $(xdotool search --all --onlyvisible --pid "$PLAYER_PID" --name 'Orvane Player' 2>/dev/null); do
     [ "$w" != "$WID" ] && [ "$(xdotool getwindowname "$w")" = "Orvane Player" ] && n=$((n + 1))
   done
   echo "$n"
@@ -360,7 +369,7 @@ message_text() {
   box=$(convert "$f" -crop "2000x$(($(identify -format %h "$f") - 45))+0+0" +repage -depth 8 txt:- | awk '
     match($0, /^[0-9]+,[0-9]+: \([0-9]+,[0-9]+,[0-9]+/) {
       split(substr($0, 1, RLENGTH), v, /[^0-9]+/)
-      if (v[4] < 70 && v[5] < 70 && v[6] < 70) {
+      if (v[3] < 70 && v[4] < 70 && v[5] < 70) {
         if (n++ == 0) { x0 = x1 = v[1]; y0 = y1 = v[2] }
         if (v[1] < x0) x0 = v[1]; if (v[1] > x1) x1 = v[1]
         if (v[2] < y0) y0 = v[2]; if (v[2] > y1) y1 = v[2]
@@ -398,4 +407,22 @@ dismiss_messages() {
 # wm_state W : the window's _NET_WM_STATE atoms and its WM_STATE, on one line.
 wm_state() {
   { xprop -id "$1" _NET_WM_STATE 2>/dev/null; xprop -id "$1" WM_STATE 2>/dev/null; } | tr '\n\t' '  '
+}
+
+# wait_active W : waits up to 10 s until W is the active window.
+wait_active() {
+  for _ in $(seq 1 100); do
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "window '$(xdotool getwindowname "$1" 2>/dev/null)' never became active; active: '$(xdotool getactivewindow getwindowname 2>/dev/null)'"
+}
+
+# wait_gone W [SECONDS] : waits until window W is no longer shown (10 s by default).
+wait_gone() {
+  local deadline=$((SECONDS + ${2:-10}))
+  while xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; do
+    [ $SECONDS -le "$deadline" ] || fail "window '$(xdotool getwindowname "$1" 2>/dev/null)' is still shown"
+    sleep 0.1
+  done
 }
