@@ -1,9 +1,11 @@
 #include "PlayerFixture.h"
 #include "sources/Module1.h"
 
+#include <QComboBox>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QTest>
 #include <QTimer>
@@ -91,6 +93,60 @@ private Q_SLOTS:
                                          QStringLiteral("' could not be found ...!")});
         QVERIFY(f.engine->commands().isEmpty());
         QVERIFY(f.form->menu.mnuRecent[0]->isVisible());
+    }
+
+    void recentTrackOfAnotherImage_data() {
+        QTest::addColumn<QString>("inDrive");
+        QTest::addColumn<QString>("recent");
+        QTest::addColumn<bool>("plays");
+        QTest::newRow("another image in the drive") << "vcd12.cue"
+                                                    << "vcd3.cue/MPEGAV/AVSEQ02.DAT" << true;
+        QTest::newRow("empty image drive") << ""
+                                           << "vcd3.cue/Mpegav/avseq02.dat" << true;
+        QTest::newRow("no such track on the image") << "vcd12.cue"
+                                                    << "vcd3.cue/MPEGAV/AVSEQ09.DAT" << false;
+        QTest::newRow("no such image") << "vcd12.cue"
+                                       << "gone.cue/MPEGAV/AVSEQ02.DAT" << false;
+        QTest::newRow("not an image") << "vcd12.cue"
+                                      << "clip.mpg/MPEGAV/AVSEQ02.DAT" << false;
+    }
+    void recentTrackOfAnotherImage() {
+        QFETCH(QString, inDrive);
+        QFETCH(QString, recent);
+        QFETCH(bool, plays);
+        const QString media = QStringLiteral(ORVANE_MEDIA_DIR "/");
+        PlayerFixture f;
+        f.form->options().setChks(0, 0);
+        f.form->firstActivation();
+        if (!inDrive.isEmpty()) f.form->PlayOutsideFile(media + inDrive);
+        const QString drive = f.form->options().cbDrives()->currentText();
+        f.form->recentFiles().AddRecentFile(media + recent);
+        f.engine->calls.clear();
+
+        // Chosen from the File menu with its access key, as a user would.
+        QMenu* file = f.form->menu.mnuFile;
+        file->popup(QPoint(0, 0));
+        QTRY_VERIFY(file->isVisible());
+        QTest::keyClick(file, Qt::Key_1);
+        QTRY_VERIFY(!file->isVisible());
+
+        if (plays) {
+            QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join(QLatin1Char('\n'))));
+            QCOMPARE(f.form->options().cbDrives()->currentText(),
+                     media + QStringLiteral("vcd3.cue"));
+            QCOMPARE(f.engine->commands().filter(QStringLiteral("open:")),
+                     QStringList{QStringLiteral("open:") + media + recent});
+            // The track plays as a track of the image's list.
+            QCOMPARE(f.form->state.TrackIndex, qint16(1));
+            QVERIFY(f.form->state.PlayingFromList);
+            QVERIFY(f.strip().border(1));
+        } else {
+            QCOMPARE(f.messages,
+                     QStringList{QStringLiteral("The file '") + (media + recent).toLower() +
+                                 QStringLiteral("' could not be found ...!")});
+            QVERIFY(f.engine->commands().filter(QStringLiteral("open:")).isEmpty());
+            QCOMPARE(f.form->options().cbDrives()->currentText(), drive);
+        }
     }
 
     void droppedFilesPlayTheFirst() {

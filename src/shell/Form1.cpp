@@ -101,6 +101,7 @@ void Form1::wireEvents() {
         interaction_.HideSlotButtons();
         geometry_.FitWindowToPlayer(true);
     });
+    connect(e, &MediaEngine::displaySizeChanged, this, [this](int) { geometry_.placeStrip(); });
     connect(&Timer1, &QTimer::timeout, this, [this] { machine_.onTick(); });
     connect(options_, &frmOptions::driveChosen, this,
             [this](int index) { values.DriveIndex = static_cast<qint16>(index); });
@@ -155,6 +156,7 @@ void Form1::load() {
     strip_->Lbl1(9)->setText(QStringLiteral("---"));
     yieldToEventLoop();
     geometry_.FitWindowToPlayer(true);
+    geometry_.centreOnScreen();
     yieldToEventLoop();
     Timer1.start();
 }
@@ -207,6 +209,14 @@ void Form1::PlayOutsideFile(const QString& path) {
     }
     state.ExternalFile = true;
     PlayFile(path);
+}
+
+bool Form1::InsertImageHolding(const QString& path) {
+    const QString image = probe_.imageHolding(path);
+    if (image.isEmpty()) return false;
+    probe_.insertImage(image);
+    scanner_.RefreshTrackList();
+    return true;
 }
 
 void Form1::playCommandLineFile() {

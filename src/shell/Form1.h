@@ -65,6 +65,7 @@ public:
     // PlayerOperations
     void PlayFile(const QString& path) override;
     void PlayOutsideFile(const QString& path) override;
+    bool InsertImageHolding(const QString& path) override;
     void RefreshTrackList() override;
     bool CheckCdMedia(bool prompt) override;
     void AddRecentFile(const QString& path) override;

@@ -12,6 +12,9 @@ public:
     virtual void PlayFile(const QString& path) = 0;
     // A file from outside the track list; a Video CD image is played as a disc.
     virtual void PlayOutsideFile(const QString& path) = 0;
+    // Puts the Video CD image holding the file `path` names back into the image drive and
+    // lists its tracks; false when no image holds that file.
+    virtual bool InsertImageHolding(const QString& path) = 0;
     virtual void RefreshTrackList() = 0;
     virtual bool CheckCdMedia(bool prompt) = 0;
     virtual void AddRecentFile(const QString& path) = 0;

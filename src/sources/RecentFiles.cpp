@@ -53,7 +53,11 @@ void RecentFiles::AddRecentFile(const QString& path) {
 
 void RecentFiles::chooseRecent(int index) {
     const QString p = pathOf(index);
-    if (!Steps().value([&] { return fileLookup::isOrdinaryFile(p); }, false)) {
+    Steps steps;
+    bool found = steps.value([&] { return fileLookup::isOrdinaryFile(p); }, false);
+    // A track of a disc image that has since left the image drive: the image goes back in.
+    if (!found) found = steps.value([&] { return c_.ops.InsertImageHolding(p); }, false);
+    if (!found) {
         msgbox::show(c_.window, QStringLiteral("The file '") + paths::displayForm(p) +
                                     QStringLiteral("' could not be found ...!"));
         return;

@@ -11,6 +11,7 @@
 #include "settings/modRegistry.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 
 namespace {
 constexpr int kCdMark = 1;
@@ -136,4 +137,19 @@ bool DriveProbe::isVideoCdImage(const QString& path) const {
                      DiscPaths::isFolder(paths::join(path, QStringLiteral("Mpegsav")));
     DiscPaths::setDiscRoots(roots);
     return vcd;
+}
+
+QString DriveProbe::imageHolding(const QString& path) const {
+    // Nothing lies below an ordinary file, so the nearest ancestor there is must be the image.
+    for (QString up = paths::folderOf(path); up.size() > 1; up = paths::folderOf(up)) {
+        const QFileInfo info(up);
+        if (!info.exists()) continue;
+        if (!info.isFile() || !isVideoCdImage(up)) return QString();
+        const QStringList roots = DiscPaths::discRoots();
+        DiscPaths::setDiscRoots(roots + QStringList{up});
+        const bool held = DiscPaths::isFile(path);
+        DiscPaths::setDiscRoots(roots);
+        return held ? up : QString();
+    }
+    return QString();
 }

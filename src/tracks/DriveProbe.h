@@ -20,6 +20,10 @@ public:
     // Whether a file is a disc image whose file system holds a Video CD track folder.
     bool isVideoCdImage(const QString& path) const;
 
+    // The Video CD image that holds the file `path` names below it (/x/a.cue for
+    // /x/a.cue/MPEGAV/AVSEQ01.DAT), whether or not it is in the image drive; "" for none.
+    QString imageHolding(const QString& path) const;
+
     // Puts a disc image into the image drive, lists the drives again and searches the CD
     // drives again (the image drive is one), and makes the image drive the chosen one.
     void insertImage(const QString& imagePath);
