@@ -1,11 +1,17 @@
 #include "PlayerFixture.h"
+#include "platform/Twips.h"
+#include "settings/DriveList.h"
 #include "settings/frmOptions.h"
 #include "settings/modRegistry.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -104,6 +110,75 @@ private Q_SLOTS:
         QCOMPARE(stored(QStringLiteral("AutoPlay")), QStringLiteral("0"));
         QCOMPARE(stored(QStringLiteral("ContinousPlay")), QStringLiteral("1"));
         QCOMPARE(stored(QStringLiteral("LoopPlay")), QStringLiteral("1"));
+        QCOMPARE(f.form->values.DriveIndex, qint16(1));
+    }
+
+    void longDriveRootsStayInsideTheDialog() {
+        QTemporaryDir disks;
+        const QString shortRoot = disks.filePath(QStringLiteral("d"));
+        const QString longRoot = disks.filePath(
+            QStringLiteral("media/someone/A USB stick with a rather long volume label/and a "
+                           "folder mounted deep below it"));
+        QDir().mkpath(shortRoot);
+        QDir().mkpath(longRoot);
+        QString mountLongRoot = longRoot;
+        mountLongRoot.replace(QLatin1Char(' '), QLatin1String("\\040"));
+        PlayerFixture f(QString(), {QStringLiteral("/dev/sdz1 %1 ext4 rw 0 0").arg(shortRoot),
+                                    QStringLiteral("/dev/sdz2 %1 ext4 rw 0 0").arg(mountLongRoot)});
+        modRegistry::EnsureRegKey(modRegistry::HKEY_CURRENT_USER, modRegistry::PreferencesKey);
+        f.form->firstActivation();
+        frmOptions& o = f.form->options();
+        QComboBox* list = o.cbDrives();
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->itemText(1), longRoot); // what the player reads stays the whole root
+
+        QString shownTip;
+        QStringList popupTips;
+        bool popupInside = false;
+        whenModal([&](QWidget*) {
+            // A failed check leaves the dialog through Cancel, so the test goes on to fail.
+            const auto leave = qScopeGuard([&] {
+                if (o.isVisible()) QTest::keyClick(&o, Qt::Key_Escape);
+            });
+            // The list and its arrow lie inside the dialog.
+            const QRect inDialog(list->mapTo(&o, QPoint(0, 0)), list->size());
+            QVERIFY2(o.rect().contains(inDialog),
+                     qPrintable(QStringLiteral("list %1,%2 %3x%4 in dialog %5x%6")
+                                    .arg(inDialog.x())
+                                    .arg(inDialog.y())
+                                    .arg(inDialog.width())
+                                    .arg(inDialog.height())
+                                    .arg(o.width())
+                                    .arg(o.height())));
+            QVERIFY(o.width() <= twips::toPixels(5010) * 3 / 2);
+
+            // Opened with the mouse, the long root chosen with the keys.
+            QTest::mouseClick(list, Qt::LeftButton);
+            QTRY_VERIFY(list->view()->isVisible());
+            const QRect popup(list->view()->window()->geometry());
+            popupInside = QRect(o.mapToGlobal(QPoint(0, 0)), o.size()).contains(popup);
+            for (int i = 0; i < list->count(); ++i)
+                popupTips << list->view()->model()->index(i, 0).data(Qt::ToolTipRole).toString();
+            QTest::keyClick(list->view(), Qt::Key_End);
+            QTest::keyClick(list->view(), Qt::Key_Return);
+            QTRY_VERIFY(!list->view()->isVisible());
+            const QString shown = static_cast<DriveList*>(list)->shownText();
+            QVERIFY2(shown.startsWith(longRoot.left(4)) && shown.endsWith(longRoot.right(4)) &&
+                         shown.contains(QChar(0x2026)),
+                     qPrintable(shown));
+
+            // The chosen root, shown elided in the middle, is whole in the list's tooltip.
+            QHelpEvent tip(QEvent::ToolTip, list->rect().center(),
+                           list->mapToGlobal(list->rect().center()));
+            QCoreApplication::sendEvent(list, &tip);
+            shownTip = QToolTip::text();
+            QTest::keyClick(&o, Qt::Key_Return);
+        });
+        f.form->menu.mnuOptions->trigger();
+        QCOMPARE(shownTip, longRoot);
+        QCOMPARE(popupTips, (QStringList{shortRoot, longRoot}));
+        QVERIFY(popupInside);
+        QCOMPARE(stored(QStringLiteral("UseDrive")), longRoot);
         QCOMPARE(f.form->values.DriveIndex, qint16(1));
     }
 

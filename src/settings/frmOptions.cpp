@@ -1,5 +1,6 @@
 #include "frmOptions.h"
 
+#include "DriveList.h"
 #include "modRegistry.h"
 #include "platform/Twips.h"
 
@@ -56,12 +57,11 @@ frmOptions::frmOptions(QWidget* owner)
     label->move(twips::toPixels(330), twips::toPixels(210));
     label->adjustSize();
 
-    cbDrives_ = new QComboBox(this);
-    cbDrives_->setEditable(false);
+    cbDrives_ = new DriveList(this);
     cbDrives_->setFont(font);
-    // Drive roots on Linux are longer than a letter and a colon: the list opens wide enough.
-    cbDrives_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    cbDrives_->setMinimumContentsLength(4);
+    // Drive roots on Linux are longer than a letter and a colon: room for the short ones
+    // (/dev/sr0, /home) whole; longer ones are elided.
+    cbDrives_->setMinimumContentsLength(12);
 
     const char* captions[] = {"&AutoPlay On Start", "&Continous Tracks/Fles Play", "&Play Loop"};
     const int tops[] = {660, 990, 1320};
@@ -85,7 +85,7 @@ frmOptions::frmOptions(QWidget* owner)
     });
     connect(cmdCancel_, &QPushButton::clicked, this, &QWidget::hide);
 
-    // The drive list sits right of the label; the dialog widens with it if it must.
+    // The drive list sits right of the label; the dialog widens with it if it must, once.
     const int labelRight = label->x() + label->width();
     cbDrives_->move(std::max(twips::toPixels(3870), labelRight + 6), twips::toPixels(150));
     cbDrives_->resize(std::max(twips::toPixels(795), cbDrives_->sizeHint().width()),
