@@ -53,7 +53,10 @@ struct PlayerFixture {
     }
 
     // `mounts` lines as /proc/self/mounts has them, e.g. "/dev/sda1 /data ext4 rw 0 0".
-    explicit PlayerFixture(const QString& commandLine = QString(), const QStringList& mounts = {}) {
+    // `commandLine` is one argument; a test of several passes the list.
+    explicit PlayerFixture(const QString& commandLine = QString(), const QStringList& mounts = {})
+        : PlayerFixture(commandLine.isEmpty() ? QStringList() : QStringList{commandLine}, mounts) {}
+    explicit PlayerFixture(const QStringList& arguments, const QStringList& mounts = {}) {
         msgbox::setHandler([this](QWidget*, const msgbox::Request& r) {
             messages << r.text;
             return answer;
@@ -70,7 +73,7 @@ struct PlayerFixture {
         m.open(QIODevice::WriteOnly);
         m.write(mounts.join(QLatin1Char('\n')).toUtf8() + "\n");
         m.close();
-        form = std::make_unique<Form1>(engine, commandLine, noDrives(dir.path()));
+        form = std::make_unique<Form1>(engine, arguments, noDrives(dir.path()));
     }
     ~PlayerFixture() {
         form.reset();

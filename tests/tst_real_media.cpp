@@ -53,7 +53,7 @@ private Q_SLOTS:
         engine = new MpvEngine;
         Drives::Sources none;
         none.cdromInfo = none.mounts = none.blockDevices = dir.filePath(QStringLiteral("none"));
-        form = std::make_unique<Form1>(engine, QString(), none);
+        form = std::make_unique<Form1>(engine, QStringList(), none);
         form->state.FirstActivate = false;
         form->options().setChks(2, 0);
     }

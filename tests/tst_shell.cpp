@@ -73,6 +73,49 @@ private Q_SLOTS:
         QCOMPARE(f.engine->calls.size(), calls);
     }
 
+    void commandLineOfSeveralArguments_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("played"); // "" for none: the message names the whole text
+        QTest::newRow("a path with spaces, unquoted")
+            << QStringList{"@/My", "Clip.mpg"} << "@/My Clip.mpg";
+        QTest::newRow("several files") << QStringList{"@/a.mpg", "@/b.mpg"} << "@/a.mpg";
+        QTest::newRow("the first that names a file")
+            << QStringList{"@/missing.mpg", "@/b.mpg", "@/a.mpg"} << "@/b.mpg";
+        QTest::newRow("a URL") << QStringList{"file://@/My%20Clip.mpg"} << "@/My Clip.mpg";
+        QTest::newRow("a URL with spaces")
+            << QStringList{"file://@/My", "Clip.mpg"} << "@/My Clip.mpg";
+        QTest::newRow("URLs") << QStringList{"file://@/missing.mpg", "file://@/b.mpg"} << "@/b.mpg";
+        QTest::newRow("none names a file") << QStringList{"@/missing.mpg", "@/gone.mpg"} << "";
+        QTest::newRow("a folder and a file") << QStringList{"@", "@/a.mpg"} << "@/a.mpg";
+    }
+    void commandLineOfSeveralArguments() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, played);
+        QTemporaryDir dir;
+        for (const char* name : {"My Clip.mpg", "a.mpg", "b.mpg"}) {
+            QFile file(dir.filePath(QLatin1String(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        arguments.replaceInStrings(QStringLiteral("@"), dir.path());
+        played.replace(QLatin1Char('@'), dir.path());
+        PlayerFixture f(arguments);
+        f.form->options().setChks(0, 0);
+        f.form->firstActivation();
+        QStringList opened;
+        for (const QString& call : f.engine->calls)
+            if (call.startsWith(QLatin1String("open:"))) opened << call.mid(5);
+        if (played.isEmpty()) {
+            QCOMPARE(f.messages,
+                     QStringList{QStringLiteral("Could not find the file '") +
+                                 arguments.join(QLatin1Char(' ')) + QStringLiteral("' ...!")});
+            QVERIFY(opened.isEmpty());
+        } else {
+            QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join(QLatin1Char('\n'))));
+            QCOMPARE(opened, QStringList{played});
+            QVERIFY(f.form->state.ExternalFile);
+        }
+    }
+
     void exitStopsOnlyLoadedMedia_data() {
         QTest::addColumn<int>("state");
         QTest::addColumn<bool>("stops");

@@ -14,12 +14,9 @@ int main(int argc, char* argv[]) {
     // libmpv parses numbers with the C locale.
     std::setlocale(LC_NUMERIC, "C");
 
-    // The whole argument text is one media path: a path with spaces needs no quotes.
-    const QString commandLine = QApplication::arguments().mid(1).join(QLatin1Char(' '));
-
     MpvEngine::urlForPath = discstream::urlFor;
     MpvEngine::containerForPath = discstream::containerFor;
-    auto* form = new Form1(new MpvEngine(), commandLine);
+    auto* form = new Form1(new MpvEngine(), QApplication::arguments().mid(1));
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->show();
     return app.exec();

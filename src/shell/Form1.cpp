@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "AppIcon.h"
+#include "CommandLine.h"
 
 #include "platform/EventLoop.h"
 #include "platform/FileLookup.h"
@@ -32,9 +33,9 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::WindowTitleHint |
                                          Qt::WindowCloseButtonHint;
 } // namespace
 
-Form1::Form1(MediaEngine* engine, const QString& commandLine, Drives::Sources drives,
+Form1::Form1(MediaEngine* engine, const QStringList& arguments, Drives::Sources drives,
              QWidget* parent)
-    : QMainWindow(parent, kWindowFlags), commandLine_(commandLine), drives_(std::move(drives)),
+    : QMainWindow(parent, kWindowFlags), arguments_(arguments), drives_(std::move(drives)),
       mci_(drives_), engine_(engine), client_(new QWidget(this)), strip_(new TrackStrip(client_)),
       fileList_(std::make_unique<FileList>()),
       options_(new frmOptions(this)), context_{this,       state,  values, *engine_, *strip_,
@@ -218,16 +219,16 @@ bool Form1::InsertImageHolding(const QString& path) {
 }
 
 void Form1::playCommandLineFile() {
-    const QString text = commandLine_;
+    const CommandLine line(arguments_);
+    const QString text = line.text();
     if (text.isEmpty()) return;
-    Steps steps;
-    const bool found = steps.value([&] { return fileLookup::isOrdinaryFile(text); }, false);
-    if (!found) {
+    const QString file = line.file();
+    if (file.isEmpty()) {
         msgbox::show(this,
                      QStringLiteral("Could not find the file '") + text + QStringLiteral("' ...!"));
         return;
     }
-    steps.run([&] { PlayOutsideFile(text); });
+    tryStep([&] { PlayOutsideFile(file); });
 }
 
 void Form1::OpenFileCommand() {

@@ -30,9 +30,9 @@ class frmOptions;
 class Form1 : public QMainWindow, public PlayerOperations {
     Q_OBJECT
 public:
-    // The window takes the engine over. `commandLine` is the program's arguments as one text;
-    // `drives` says where the system lists its drives.
-    Form1(MediaEngine* engine, const QString& commandLine, Drives::Sources drives = {},
+    // The window takes the engine over. `arguments` are the program's arguments, the program's
+    // name left out; `drives` says where the system lists its drives.
+    Form1(MediaEngine* engine, const QStringList& arguments, Drives::Sources drives = {},
           QWidget* parent = nullptr);
     ~Form1() override;
 
@@ -97,7 +97,7 @@ private:
     void closeRequest();
     void autoPlay();
 
-    QString commandLine_;
+    QStringList arguments_;
     Drives drives_;
     Mci mci_;
     MediaEngine* engine_;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The program's arguments as the media file they name. Joined with spaces they are one path,
+// so a path with spaces needs no quotes; when the joined text names no file, the first
+// argument that names one is played, as a drop of several files plays the first. A file://
+// URL, which desktops hand over, stands for its local path.
+class CommandLine {
+public:
+    explicit CommandLine(const QStringList& arguments) : arguments_(arguments) {}
+
+    // The arguments joined with spaces, as given.
+    QString text() const { return arguments_.join(QLatin1Char(' ')); }
+
+    // The file to play; "" when none of the readings names a file.
+    QString file() const;
+
+private:
+    static QString localPath(const QString& text);
+
+    QStringList arguments_;
+};
