@@ -302,10 +302,11 @@ wait_track() {
 
 # yellow_slots FILE : the filled slots of the strip in a screenshot of the player window,
 # left to right, one "X Y" line each (the middle of the slot's yellow label). The strip
-# lies in the window's top 80 rows, below the menu bar; a column counts as a slot's when it
-# holds a few yellow pixels there, and columns side by side make one slot.
+# lies in the window's top 46 rows, below the menu bar and above the picture; a column
+# counts as a slot's when it holds a few yellow pixels there, and columns side by side make
+# one slot.
 yellow_slots() {
-  convert "$1" -crop 2000x80+0+0 +repage -depth 8 txt:- | awk '
+  convert "$1" -crop 2000x46+0+0 +repage -depth 8 txt:- | awk '
     match($0, /^[0-9]+,[0-9]+: \([0-9]+,[0-9]+,[0-9]+/) {
       split(substr($0, 1, RLENGTH), v, /[^0-9]+/)
       x = v[1]; y = v[2]
@@ -326,11 +327,12 @@ yellow_slots() {
     }'
 }
 
-# wait_slots N : waits until the strip shows N filled slots; sets SLOTS to their points.
+# wait_slots N : waits up to 20 s until the strip shows N filled slots; sets SLOTS to their
+# points.
 wait_slots() {
-  local f n=0
+  local f n=0 deadline=$((SECONDS + 20))
   f=$(mktemp --suffix=.png)
-  for _ in $(seq 1 100); do
+  while [ $SECONDS -le $deadline ]; do
     shot "$f"
     mapfile -t SLOTS < <(yellow_slots "$f")
     n=${#SLOTS[@]}
@@ -339,6 +341,17 @@ wait_slots() {
   done
   rm -f "$f"
   fail "the strip shows $n filled slots, expected $1"
+}
+
+# press_slot SLOT BUTTON : with SLOTS from wait_slots, the pointer leaves the window, comes
+# back over the picture, moves up onto the slot's label in small steps (which shows the
+# slot's button there), and presses there with the mouse button.
+press_slot() {
+  local x=${SLOTS[$1]% *} y=${SLOTS[$1]#* } step
+  pointer_away
+  for step in 60 40 20 8 0; do pointer_to "$x" $((y + step)); sleep 0.05; done
+  sleep 0.2
+  xdotool click "$2"
 }
 
 # --- message boxes ---

@@ -17,16 +17,6 @@ wait_title "$tracks/avseq01.dat"
 wait_track 1
 wait_slots 10
 
-# press_slot SLOT BUTTON : the pointer leaves the window, comes back over the picture, moves
-# up onto the slot's label in small steps, and presses there with the button.
-press_slot() {
-  local x=${SLOTS[$1]% *} y=${SLOTS[$1]#* } step
-  pointer_away
-  for step in 60 40 20 8 0; do pointer_to "$x" $((y + step)); sleep 0.05; done
-  sleep 0.2
-  xdotool click "$2"
-}
-
 # Slots out of order, each pressed with a different button in turn.
 buttons=(1 3 2)
 n=0
