@@ -43,7 +43,14 @@ void ScriptedEngine::resizeToPicture() {
         return;
     }
     const double scale = display == SizeHalf ? 0.5 : display == SizeDouble ? 2.0 : 1.0;
-    resize(int(picture.width() * scale), int(picture.height() * scale) + 40);
+    QSize size(int(picture.width() * scale), int(picture.height() * scale) + 40);
+    if (!limit.isEmpty()) size = size.boundedTo(limit);
+    resize(size);
+}
+
+void ScriptedEngine::setSizeLimit(QSize room) {
+    limit = room;
+    resizeToPicture();
 }
 
 void ScriptedEngine::play() {
@@ -108,8 +115,10 @@ int ScriptedEngine::displaySize() const {
 void ScriptedEngine::setDisplaySize(int size) {
     calls << QStringLiteral("size:%1").arg(size);
     check("setDisplaySize");
+    const bool changed = size != display;
     display = size;
     resizeToPicture();
+    if (changed) Q_EMIT displaySizeChanged(size);
 }
 
 int ScriptedEngine::readyState() const {

@@ -22,6 +22,7 @@ public:
     int display = SizeDefault;
     QString file;
     QSize picture{320, 240}; // the picture's size at default display size
+    QSize limit;             // the room given by setSizeLimit; empty: none
     QStringList codecs;      // missing codecs: "description|url"
     QString code = QStringLiteral("E1"), description = QStringLiteral("Broken media.");
     QMap<int, bool> options;
@@ -42,6 +43,7 @@ public:
     int playState() const override;
     int displaySize() const override;
     void setDisplaySize(int size) override;
+    void setSizeLimit(QSize room) override;
     int readyState() const override;
     int codecCount() const override;
     QString codecDescription(int index) const override;

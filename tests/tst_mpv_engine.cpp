@@ -167,11 +167,39 @@ private Q_SLOTS:
         yieldToEventLoop();
         QCOMPARE(e.displaySize(), displaySize);
         QCOMPARE(e.pictureRect().size(), picture);
-        QCOMPARE(e.geometry().size(), picture + QSize(0, bars));
+        // Never narrower than designed (the bars need the room); a smaller picture is centred.
+        const int width = std::max(picture.width(), designSize().width());
+        QCOMPARE(e.geometry().size(), QSize(width, picture.height() + bars));
+        QVERIFY(qAbs(e.pictureRect().center().x() - e.rect().center().x()) <= 1);
 
         e.setDisplaySize(MediaEngine::SizeDefault);
         yieldToEventLoop();
         QCOMPARE(e.pictureRect().size(), normal);
+    }
+
+    // The room given is never exceeded, whatever the size asked for, and the picture keeps
+    // its shape.
+    void staysWithinTheRoomGiven_data() {
+        QTest::addColumn<int>("displaySize");
+        QTest::addColumn<QSize>("room");
+        QTest::newRow("double, too wide") << 2 << QSize(900, 2000);
+        QTest::newRow("double, too high") << 2 << QSize(2000, 500);
+        QTest::newRow("default, too small") << 0 << QSize(400, 300);
+    }
+    void staysWithinTheRoomGiven() {
+        QFETCH(int, displaySize);
+        QFETCH(QSize, room);
+        MpvEngine e;
+        e.setSizeLimit(room);
+        e.open(media("wide.mpg")); // 640 x 360
+        QTRY_COMPARE_WITH_TIMEOUT(e.readyState(), int(MediaEngine::ReadyComplete), kWait);
+        e.setDisplaySize(displaySize);
+        yieldToEventLoop();
+        QVERIFY2(e.width() <= room.width() && e.height() <= room.height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(e.width()).arg(e.height())));
+        const QSize picture = e.pictureRect().size();
+        QVERIFY(qAbs(picture.width() * 360 - picture.height() * 640) <= 640);
+        QVERIFY(e.width() == room.width() || e.height() == room.height());
     }
 
     void displaySizeOutOfRangeFails_data() {

@@ -53,6 +53,9 @@ public:
     virtual int playState() const = 0;
     virtual int displaySize() const = 0;
     virtual void setDisplaySize(int size) = 0;
+    // The most room the engine may take, bars included: a picture that would not fit is
+    // shown smaller, keeping its shape. An empty size sets no limit.
+    virtual void setSizeLimit(QSize room) = 0;
     virtual int readyState() const = 0;
 
     // Missing codecs of the last file (1057, 2008, 2009) and the two error texts (1066, 1038).
@@ -74,4 +77,5 @@ Q_SIGNALS:
     void error();                                           // 3010
     void warning(int type, int param, const QString& text); // 3009
     void readyStateChanged(int readyState);                 // -609
+    void displaySizeChanged(int size); // whoever changed it: a command, Esc, a double-click
 };

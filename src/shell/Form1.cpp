@@ -102,6 +102,7 @@ void Form1::wireEvents() {
         interaction_.HideSlotButtons();
         geometry_.FitWindowToPlayer(true);
     });
+    connect(e, &MediaEngine::displaySizeChanged, this, [this](int) { geometry_.placeStrip(); });
     connect(&Timer1, &QTimer::timeout, this, [this] { machine_.onTick(); });
     connect(options_, &frmOptions::driveChosen, this,
             [this](int index) { values.DriveIndex = static_cast<qint16>(index); });
@@ -156,6 +157,7 @@ void Form1::load() {
     strip_->Lbl1(9)->setText(QStringLiteral("---"));
     yieldToEventLoop();
     geometry_.FitWindowToPlayer(true);
+    geometry_.centreOnScreen();
     yieldToEventLoop();
     Timer1.start();
 }

@@ -7,6 +7,8 @@ namespace {
 QAction* item(QMenu* menu, const QString& caption, const QKeySequence& key = {}) {
     QAction* a = menu->addAction(caption);
     if (!key.isEmpty()) a->setShortcut(key);
+    // The full-screen picture is a window of its own: the keys work there too.
+    a->setShortcutContext(Qt::ApplicationShortcut);
     return a;
 }
 

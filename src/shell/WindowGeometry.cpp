@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScreen>
 
 namespace {
 
@@ -77,9 +78,29 @@ void WindowGeometry::FitWindowToPlayer(bool tested) {
     setOuterHeight(height());
 }
 
+QSize WindowGeometry::roomForEngine() const {
+    const QScreen* screen = window_.screen();
+    if (!screen) return {};
+    // Everything around the engine (frame, menu bar, strip, margins) keeps its size.
+    const QSize around = window_.frameGeometry().size() - c_.WMP1.size();
+    return screen->availableGeometry().size() - around;
+}
+
+void WindowGeometry::centreOnScreen() {
+    if (const QScreen* screen = window_.screen()) {
+        // Before it is first shown the window has not taken its layout's size yet.
+        if (!window_.isVisible()) window_.adjustSize();
+        QRect frame = window_.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window_.move(frame.topLeft());
+    }
+}
+
 void WindowGeometry::RunSizeCommand(PlayerOperations::SizeCommand command) {
     const SizeChoice choice = choiceOf(command);
     c_.state.SizeMode = QString::fromLatin1(choice.mode);
+    // No size may take the window past the screen.
+    tryStep([&] { c_.WMP1.setSizeLimit(roomForEngine()); });
     tryStep([&] { c_.WMP1.setDisplaySize(choice.displaySize); });
     yieldToEventLoop();
     using Cmd = PlayerOperations::SizeCommand;
@@ -103,14 +124,17 @@ void WindowGeometry::PauseAndMinimize() {
     window_.showMinimized();
 }
 
+void WindowGeometry::placeStrip() {
+    if (window_.isMinimized()) return;
+    const int size = Steps().value([&] { return c_.WMP1.displaySize(); }, -1);
+    double left = 15;
+    if (size != MediaEngine::SizeDouble && size != MediaEngine::SizeFullScreen)
+        left = outerWidth() / 2.0 - TrackStrip::kWidthTwips / 2.0 - 40;
+    c_.strip.move(twips::toPixels(left), c_.strip.y());
+}
+
 void WindowGeometry::onResize() {
-    if (!window_.isMinimized()) {
-        const int size = Steps().value([&] { return c_.WMP1.displaySize(); }, -1);
-        double left = 15;
-        if (size != MediaEngine::SizeDouble && size != MediaEngine::SizeFullScreen)
-            left = outerWidth() / 2.0 - TrackStrip::kWidthTwips / 2.0 - 40;
-        c_.strip.move(twips::toPixels(left), c_.strip.y());
-    }
+    placeStrip();
     ReassertPlayerOptions({26, 1108});
 }
 

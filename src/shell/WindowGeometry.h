@@ -2,6 +2,7 @@
 
 #include "shell/PlayerContext.h"
 
+#include <QSize>
 #include <initializer_list>
 
 class QMainWindow;
@@ -24,6 +25,12 @@ public:
     void RunSizeCommand(PlayerOperations::SizeCommand command);
     void PauseAndMinimize();
     void onResize();
+    // The strip's place for the display size: centred, or at the left edge for double size
+    // and full screen. Runs on every resize and whenever the display size changes, since
+    // leaving full screen may leave the window's size as it was.
+    void placeStrip();
+    // At start: the window in the middle of its screen's free area.
+    void centreOnScreen();
     void onPaint();
     void ReassertPlayerOptions(std::initializer_list<int> options);
 
@@ -38,6 +45,8 @@ private:
     void setOuterWidth(double twips);
     void setOuterHeight(double twips);
     QRectF engineTwips() const;
+    // What the engine may take so that the whole window fits on its screen.
+    QSize roomForEngine() const;
 
     PlayerContext& c_;
     QMainWindow& window_;

@@ -670,13 +670,24 @@ QSize MpvEngine::pictureAreaSize() const {
     // Full screen shows the picture elsewhere; the embedded one keeps its normal size.
     const double scale = displaySize_ == SizeHalf ? 0.5 : displaySize_ == SizeDouble ? 2.0 : 1.0;
     const int border = 2 * static_cast<int>(longOption(OptVideoBorder));
-    return QSize(static_cast<int>(std::lround(videoSize_.width() * scale)) + border,
-                 static_cast<int>(std::lround(videoSize_.height() * scale)) + border);
+    QSizeF picture = QSizeF(videoSize_) * scale;
+    if (!sizeLimit_.isEmpty()) {
+        const QSizeF room(std::max(1, sizeLimit_.width() - border),
+                          std::max(1, sizeLimit_.height() - border - barsHeight()));
+        if (picture.width() > room.width() || picture.height() > room.height())
+            picture.scale(room, Qt::KeepAspectRatio);
+    }
+    return QSize(static_cast<int>(std::lround(picture.width())) + border,
+                 static_cast<int>(std::lround(picture.height())) + border);
 }
 
 QSize MpvEngine::desiredSize() const {
-    if (!sized_) return twips::size(kDesignWidthTwips, kDesignHeightTwips);
-    return pictureAreaSize() + QSize(0, barsHeight());
+    const QSize design = twips::size(kDesignWidthTwips, kDesignHeightTwips);
+    if (!sized_) return design;
+    // Never narrower than designed, so that the bars below and the window's menu and strip
+    // above keep their room; a narrower picture is centred.
+    const QSize picture = pictureAreaSize();
+    return QSize(std::max(picture.width(), design.width()), picture.height() + barsHeight());
 }
 
 void MpvEngine::relayout() {
@@ -697,6 +708,10 @@ void MpvEngine::layoutChildren() {
     place(bar_, boolOption(OptControlBar));
     const int border = static_cast<int>(longOption(OptVideoBorder));
     QRect picture(0, 0, width(), std::max(0, bottom));
+    if (sized_ && boolOption(OptAutoSize)) {
+        const int pictureWidth = std::min(width(), pictureAreaSize().width());
+        picture = QRect((width() - pictureWidth) / 2, 0, pictureWidth, picture.height());
+    }
     picture.adjust(border, border, -border, -border);
     view_->setGeometry(picture.isValid() ? picture : QRect());
     update();
@@ -722,10 +737,18 @@ void MpvEngine::paintEvent(QPaintEvent*) {
 void MpvEngine::setDisplaySize(int size) {
     if (size < SizeDefault || size > SizeFullScreen)
         throw Failure(QStringLiteral("The display size %1 is not one of 0 to 3.").arg(size));
+    const bool changed = size != displaySize_;
     displaySize_ = size;
     relayout();
     updateFullScreenWindow();
     requestRender();
+    if (changed) Q_EMIT displaySizeChanged(size);
+}
+
+void MpvEngine::setSizeLimit(QSize room) {
+    if (room == sizeLimit_) return;
+    sizeLimit_ = room;
+    relayout();
 }
 
 void MpvEngine::updateFullScreenWindow() {

@@ -59,6 +59,7 @@ public:
     int playState() const override { return playState_; }
     int displaySize() const override { return displaySize_; }
     void setDisplaySize(int size) override;
+    void setSizeLimit(QSize room) override;
     int readyState() const override { return readyState_; }
 
     int codecCount() const override { return static_cast<int>(codecs_.size()); }
@@ -152,6 +153,7 @@ private:
     int playState_ = Closed;
     int readyState_ = ReadyNone;
     int displaySize_ = SizeDefault;
+    QSize sizeLimit_;          // empty: none
     int startState_ = Playing; // the state to enter once loading completes
 
     // Which mpv playlist entry is ours; events of entries replaced since are ignored.

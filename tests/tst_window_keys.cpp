@@ -1,0 +1,190 @@
+// The main window on the real engine, driven by keys and the mouse as a person drives it:
+// the menu keys in full screen, the strip's place after it, and sizes that fit the screen.
+#include "platform/EventLoop.h"
+#include "platform/MessageBox.h"
+#include "platform/mpv/DiscStream.h"
+#include "platform/mpv/MpvEngine.h"
+#include "platform/registry/Registry.h"
+#include "settings/frmOptions.h"
+#include "shell/Form1.h"
+#include "tracks/TrackStrip.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <clocale>
+
+namespace {
+
+const QString kMedia = QStringLiteral(ORVANE_MEDIA_DIR);
+constexpr int kWait = 10000;
+
+QWidget* fullScreenWindow(const QWidget* besides) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != besides && w->isVisible() && w->isFullScreen()) return w;
+    return nullptr;
+}
+
+bool inside(const QWidget* w, const QWidget* in) {
+    return in->rect().contains(QRect(w->mapTo(in, QPoint(0, 0)), w->size()));
+}
+
+} // namespace
+
+class TestWindowKeys : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+    QStringList messages;
+    std::unique_ptr<Form1> form;
+    MpvEngine* engine = nullptr;
+
+    QRect available() const { return form->screen()->availableGeometry(); }
+
+    void play(const QString& name) {
+        form->PlayOutsideFile(kMedia + QLatin1Char('/') + name);
+        QTRY_COMPARE_WITH_TIMEOUT(engine->playState(), int(MediaEngine::Playing), kWait);
+    }
+
+    // F8 on the main window; the full-screen picture takes the keys from there on.
+    QWidget* goFullScreen() {
+        QTest::keyClick(form.get(), Qt::Key_F8);
+        QWidget* full = nullptr;
+        [&] { QTRY_VERIFY_WITH_TIMEOUT((full = fullScreenWindow(form.get())), kWait); }();
+        [&] { QTRY_COMPARE(QApplication::activeWindow(), full); }();
+        return full;
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        qputenv("ORVANE_PLAYER_AO", "null");
+        std::setlocale(LC_NUMERIC, "C");
+        MpvEngine::urlForPath = discstream::urlFor;
+        MpvEngine::containerForPath = discstream::containerFor;
+        winreg::setHivePaths(dir.filePath(QStringLiteral("user.reg")),
+                             dir.filePath(QStringLiteral("system.reg")));
+        msgbox::setHandler([this](QWidget*, const msgbox::Request& r) {
+            messages << r.text;
+            return msgbox::Answer::Ok;
+        });
+    }
+    void init() {
+        messages.clear();
+        engine = new MpvEngine;
+        Drives::Sources none;
+        none.cdromInfo = none.mounts = none.blockDevices = dir.filePath(QStringLiteral("none"));
+        form.reset(new Form1(engine, {}, none));
+        form->state.FirstActivate = false;
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    void cleanup() {
+        form.reset();
+        QVERIFY(messages.isEmpty());
+    }
+
+    // Centred from before it is shown, so by its client area: the frame the window system
+    // adds later may shift it by its own half.
+    void startsCentredOnTheScreen() {
+        const QPoint off = form->frameGeometry().center() - available().center();
+        QVERIFY2(qAbs(off.x()) <= 4 && qAbs(off.y()) <= 4,
+                 qPrintable(QStringLiteral("%1,%2").arg(off.x()).arg(off.y())));
+    }
+
+    // Every menu key works while the full-screen picture has the focus.
+    void menuKeysWorkInFullScreen_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("F5 default size") << int(Qt::Key_F5) << 0 << "windowed";
+        QTest::newRow("F6 half size") << int(Qt::Key_F6) << 0 << "windowed";
+        QTest::newRow("Ctrl+U pause") << int(Qt::Key_U) << int(Qt::ControlModifier) << "paused";
+        QTest::newRow("Ctrl+S stop") << int(Qt::Key_S) << int(Qt::ControlModifier) << "stopped";
+        QTest::newRow("F4 pause and minimise") << int(Qt::Key_F4) << 0 << "minimised";
+        QTest::newRow("Ctrl+W close") << int(Qt::Key_W) << int(Qt::ControlModifier) << "closed";
+        QTest::newRow("Ctrl+X exit") << int(Qt::Key_X) << int(Qt::ControlModifier) << "gone";
+    }
+    void menuKeysWorkInFullScreen() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, after);
+        play(QStringLiteral("clip.mpg"));
+        QWidget* full = goFullScreen();
+        QTest::keyClick(full, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        if (after == "windowed")
+            QTRY_VERIFY(!fullScreenWindow(form.get()));
+        else if (after == "paused")
+            QTRY_COMPARE(engine->playState(), int(MediaEngine::Paused));
+        else if (after == "stopped")
+            QTRY_COMPARE(engine->playState(), int(MediaEngine::Stopped));
+        else if (after == "minimised")
+            QTRY_VERIFY(form->isMinimized() && !fullScreenWindow(form.get()) &&
+                        engine->playState() == MediaEngine::Paused);
+        else if (after == "closed")
+            QTRY_COMPARE(engine->playState(), int(MediaEngine::Closed));
+        else if (after == "gone")
+            QTRY_VERIFY(!form->isVisible() && form->state.Unloading);
+    }
+
+    // However full screen is left, the strip goes back where it sat.
+    void stripReturnsAfterFullScreen_data() {
+        QTest::addColumn<QString>("leave");
+        QTest::newRow("Esc") << "esc";
+        QTest::newRow("double-click") << "double-click";
+        QTest::newRow("stop") << "stop";
+    }
+    void stripReturnsAfterFullScreen() {
+        QFETCH(QString, leave);
+        play(QStringLiteral("vcdclip.mpg"));
+        const int before = form->Frame1().x();
+        QWidget* full = goFullScreen();
+        // Full screen takes the strip to the left edge, as for double size.
+        QTRY_VERIFY(form->Frame1().x() < before);
+        if (leave == "esc")
+            QTest::keyClick(full, Qt::Key_Escape);
+        else if (leave == "double-click")
+            QTest::mouseDClick(full, Qt::LeftButton);
+        else
+            QTest::keyClick(full, Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(!fullScreenWindow(form.get()));
+        QTRY_COMPARE(form->Frame1().x(), before);
+    }
+
+    // No size takes the window past the screen; the picture keeps its shape.
+    void sizesFitTheScreen_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("key");
+        QTest::newRow("wide clip, double") << "wide.mpg" << int(Qt::Key_F7);
+        QTest::newRow("wide clip, default") << "wide.mpg" << int(Qt::Key_F5);
+        QTest::newRow("Video CD track, half") << "vcdclip.mpg" << int(Qt::Key_F6);
+        QTest::newRow("Video CD track, double") << "vcdclip.mpg" << int(Qt::Key_F7);
+    }
+    void sizesFitTheScreen() {
+        QFETCH(QString, file);
+        QFETCH(int, key);
+        play(file);
+        QTest::keyClick(form.get(), Qt::Key(key));
+        QTRY_VERIFY(engine->pictureRect().width() > 0);
+        yieldToEventLoop();
+        const QSize outer = form->frameGeometry().size();
+        QVERIFY2(outer.width() <= available().width() && outer.height() <= available().height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(outer.width()).arg(outer.height())));
+        const QSize source = file == QLatin1String("wide.mpg") ? QSize(640, 360) : QSize(352, 240);
+        const QSize picture = engine->pictureRect().size();
+        QVERIFY2(qAbs(picture.width() * source.height() - picture.height() * source.width()) <=
+                     source.width(),
+                 qPrintable(QStringLiteral("%1x%2").arg(picture.width()).arg(picture.height())));
+        // Nothing is cut off: the menu bar on one line, the strip and the engine with its bars.
+        QMenuBar* bar = form->menuBar();
+        for (QAction* a : bar->actions())
+            QVERIFY2(bar->rect().contains(bar->actionGeometry(a)), qPrintable(a->text()));
+        for (int i = 0; i < TrackStrip::kSlots; ++i)
+            QVERIFY2(inside(form->Frame1().Lbl1(i), &form->client()),
+                     qPrintable(QString::number(i)));
+        QVERIFY(inside(engine, &form->client()));
+    }
+};
+
+QTEST_MAIN(TestWindowKeys)
+#include "tst_window_keys.moc"
