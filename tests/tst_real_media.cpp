@@ -1,18 +1,12 @@
 // The main window on the real engine: every kind of broken input ends in one clear message
 // or in playback, and a good file plays afterwards.
-#include "platform/MessageBox.h"
+#include "RealPlayerFixture.h"
 #include "platform/disc/DiscPaths.h"
-#include "platform/mpv/DiscStream.h"
-#include "platform/mpv/MpvEngine.h"
-#include "platform/registry/Registry.h"
 #include "settings/frmOptions.h"
-#include "shell/Form1.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
-#include <clocale>
 
 namespace {
 const QString kMedia = QStringLiteral(ORVANE_MEDIA_DIR);
@@ -26,35 +20,15 @@ void copyPart(const QString& from, const QString& to, qint64 bytes) {
 }
 } // namespace
 
-class TestRealMedia : public QObject {
+class TestRealMedia : public QObject, RealPlayerFixture {
     Q_OBJECT
-    QTemporaryDir dir;
-    QStringList messages;
-    std::unique_ptr<Form1> form;
-    MpvEngine* engine = nullptr;
 
     bool playing() const { return engine->playState() == MediaEngine::Playing; }
 
 private Q_SLOTS:
-    void initTestCase() {
-        qputenv("ORVANE_PLAYER_AO", "null");
-        std::setlocale(LC_NUMERIC, "C");
-        MpvEngine::urlForPath = discstream::urlFor;
-        MpvEngine::containerForPath = discstream::containerFor;
-        winreg::setHivePaths(dir.filePath(QStringLiteral("user.reg")),
-                             dir.filePath(QStringLiteral("system.reg")));
-        msgbox::setHandler([this](QWidget*, const msgbox::Request& r) {
-            messages << r.text;
-            return msgbox::Answer::Ok;
-        });
-    }
+    void initTestCase() { setUpEngine(); }
     void init() {
-        messages.clear();
-        engine = new MpvEngine;
-        Drives::Sources none;
-        none.cdromInfo = none.mounts = none.blockDevices = dir.filePath(QStringLiteral("none"));
-        form = std::make_unique<Form1>(engine, QStringList(), none);
-        form->state.FirstActivate = false;
+        makeWindow();
         form->options().setChks(2, 0);
     }
     void cleanup() { form.reset(); }

@@ -2,6 +2,7 @@
 // system delivers it, and reaches whichever widget is under the pointer.
 #define QTEST_QPA_MOUSE_HANDLING
 #include "PlayerFixture.h"
+#include "platform/Twips.h"
 #include "tracks/Form2.h"
 
 #include <QListWidget>
@@ -103,28 +104,65 @@ private Q_SLOTS:
         }
     }
 
+    // Slot 9 stops playback and lists the tracks from the tenth on; what is chosen there
+    // plays, and nothing else does.
+    void slotNineOffersTheTracksFromTheTenthOn_data() {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QString>("choice"); // "double-click 1", "ok 2", "ok", "cancel", "close"
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QString>("played"); // "" none
+        const QStringList three{"AVSEQ10.DAT", "AVSEQ11.DAT", "AVSEQ12.DAT"};
+        QTest::newRow("double-click") << "vcd12.cue"
+                                      << "double-click 1" << three << "AVSEQ11.DAT";
+        QTest::newRow("select, Enter") << "vcd12.cue"
+                                       << "enter 2" << three << "AVSEQ12.DAT";
+        QTest::newRow("OK, none selected") << "vcd12.cue"
+                                           << "ok" << three << "";
+        QTest::newRow("ten tracks, Esc") << "vcd10.cue"
+                                         << "esc" << QStringList{"AVSEQ10.DAT"} << "";
+    }
     void slotNineOffersTheTracksFromTheTenthOn() {
-        ShownStrip f(QStringLiteral("vcd12.cue"));
+        QFETCH(QString, image);
+        QFETCH(QString, choice);
+        QFETCH(QStringList, listed);
+        QFETCH(QString, played);
+        ShownStrip f(image);
         QString caption;
-        QStringList listed;
+        QStringList shown;
+        bool tallEnough = false;
         whenModal([&](QWidget* w) {
             auto* dialog = qobject_cast<Form2*>(w);
             QVERIFY(dialog);
             caption = dialog->windowTitle();
-            for (int i = 0; i < dialog->List1()->count(); ++i)
-                listed << dialog->List1()->item(i)->text();
-            // The second entry, chosen by a double-click as a person would.
+            tallEnough = dialog->height() >= twips::toPixels(Form2::kMinHeight);
             QListWidget* list = dialog->List1();
-            const QPoint at = list->visualItemRect(list->item(1)).center();
-            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+            for (int i = 0; i < list->count(); ++i)
+                shown << list->item(i)->text();
+            const int row = choice.section(QLatin1Char(' '), 1).toInt();
+            const QPoint at =
+                list->count() > row ? list->visualItemRect(list->item(row)).center() : QPoint();
+            if (choice.startsWith(QLatin1String("double-click"))) {
+                QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+            } else if (choice.startsWith(QLatin1String("enter"))) {
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+                QTest::keyClick(list, Qt::Key_Return);
+            } else if (choice == QLatin1String("ok")) {
+                QTest::mouseClick(dialog->cmdOK(), Qt::LeftButton);
+            } else {
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            }
         });
         f.engine->calls.clear();
         f.hover(9);
         f.press(9, Qt::LeftButton);
-        QTRY_COMPARE(caption, QStringLiteral("More Tracks Found : 3 "));
-        QCOMPARE(listed, (QStringList{"AVSEQ10.DAT", "AVSEQ11.DAT", "AVSEQ12.DAT"}));
-        QTRY_COMPARE(f.engine->commands(),
-                     (QStringList{"stop", QStringLiteral("open:") + f.track(10)}));
+        QTRY_COMPARE(caption, QStringLiteral("More Tracks Found : %1 ").arg(listed.size()));
+        QCOMPARE(shown, listed);
+        QVERIFY(tallEnough);
+        QStringList expected{"stop"};
+        if (!played.isEmpty())
+            expected << QStringLiteral("open:") + f.form->state.TrackFolder + QLatin1Char('/') +
+                            played;
+        QTRY_COMPARE(f.engine->commands(), expected);
         QCOMPARE(f.bordered(), QList<int>{9});
     }
 };

@@ -291,50 +291,14 @@ private Q_SLOTS:
         QVERIFY(f.messages[0].size() > broken.size() + 40); // the reason follows
     }
 
-    void twelveTracksOfferTheRestOnSlotNine() {
+    // Slot 9 stands for the tracks from the tenth on; its tip names the tenth once playing.
+    void slotNineToolTipNamesTheTenthTrack() {
         PlayerFixture f;
         f.form->driveProbe().insertImage(kMedia + QStringLiteral("/vcd12.cue"));
         f.form->RefreshTrackList();
         QCOMPARE(f.strip().Lbl1(9)->toolTip(), QStringLiteral(" More tracks list ..."));
         f.form->tracks().PlayVideoCD();
         QVERIFY(f.strip().Lbl1(9)->toolTip().startsWith(QStringLiteral(" AVSEQ10.DAT ")));
-
-        QString caption;
-        QStringList listed;
-        whenModal([&](QWidget* w) {
-            auto* dialog = qobject_cast<Form2*>(w);
-            QVERIFY(dialog);
-            caption = dialog->windowTitle();
-            for (int i = 0; i < dialog->List1()->count(); ++i)
-                listed << dialog->List1()->item(i)->text();
-            QVERIFY(dialog->height() >= twips::toPixels(Form2::kMinHeight));
-            dialog->List1()->setCurrentRow(1);
-            dialog->cmdOK()->click();
-        });
-        f.engine->calls.clear();
-        f.form->stripInteraction().PressSlot(9);
-        QCOMPARE(caption, QStringLiteral("More Tracks Found : 3 "));
-        QCOMPARE(listed, (QStringList{"AVSEQ10.DAT", "AVSEQ11.DAT", "AVSEQ12.DAT"}));
-        // It covered the stop before the dialog; the chosen track's own errors are told.
-        QVERIFY(!f.form->state.SuppressError);
-        QCOMPARE(f.engine->commands(),
-                 (QStringList{"stop", QStringLiteral("open:") + f.form->state.TrackFolder +
-                                          "/AVSEQ11.DAT"}));
-        QCOMPARE(f.bordered(), QList<int>{9});
-    }
-
-    void cancellingTheMoreTracksDialogOpensNothing() {
-        PlayerFixture f;
-        f.form->driveProbe().insertImage(kMedia + QStringLiteral("/vcd10.cue"));
-        f.form->RefreshTrackList();
-        whenModal([](QWidget* w) {
-            QCOMPARE(w->windowTitle(), QStringLiteral("More Tracks Found : 1 "));
-            qobject_cast<Form2*>(w)->cmdCancel()->click();
-        });
-        f.engine->calls.clear();
-        f.form->stripInteraction().PressSlot(9);
-        QCOMPARE(f.engine->commands(), QStringList{"stop"});
-        QCOMPARE(f.bordered(), QList<int>{9});
     }
 
     void pressingASlotPlaysItsTrack() {

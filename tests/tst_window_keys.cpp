@@ -1,20 +1,14 @@
 // The main window on the real engine, driven by keys and the mouse as a person drives it:
 // the menu keys in full screen, the strip's place after it, and sizes that fit the screen.
+#include "RealPlayerFixture.h"
 #include "platform/EventLoop.h"
-#include "platform/MessageBox.h"
-#include "platform/mpv/DiscStream.h"
-#include "platform/mpv/MpvEngine.h"
-#include "platform/registry/Registry.h"
 #include "settings/frmOptions.h"
-#include "shell/Form1.h"
 #include "tracks/TrackStrip.h"
 
 #include <QApplication>
 #include <QMenuBar>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
-#include <clocale>
 
 namespace {
 
@@ -33,12 +27,8 @@ bool inside(const QWidget* w, const QWidget* in) {
 
 } // namespace
 
-class TestWindowKeys : public QObject {
+class TestWindowKeys : public QObject, RealPlayerFixture {
     Q_OBJECT
-    QTemporaryDir dir;
-    QStringList messages;
-    std::unique_ptr<Form1> form;
-    MpvEngine* engine = nullptr;
 
     QRect available() const { return form->screen()->availableGeometry(); }
 
@@ -57,25 +47,9 @@ class TestWindowKeys : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        qputenv("ORVANE_PLAYER_AO", "null");
-        std::setlocale(LC_NUMERIC, "C");
-        MpvEngine::urlForPath = discstream::urlFor;
-        MpvEngine::containerForPath = discstream::containerFor;
-        winreg::setHivePaths(dir.filePath(QStringLiteral("user.reg")),
-                             dir.filePath(QStringLiteral("system.reg")));
-        msgbox::setHandler([this](QWidget*, const msgbox::Request& r) {
-            messages << r.text;
-            return msgbox::Answer::Ok;
-        });
-    }
+    void initTestCase() { setUpEngine(); }
     void init() {
-        messages.clear();
-        engine = new MpvEngine;
-        Drives::Sources none;
-        none.cdromInfo = none.mounts = none.blockDevices = dir.filePath(QStringLiteral("none"));
-        form.reset(new Form1(engine, {}, none));
-        form->state.FirstActivate = false;
+        makeWindow();
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
