@@ -8,7 +8,7 @@ hive="$E2E_CONFIG/orvane-player/user.reg"
 # The visible window whose title is exactly the product name (the main window's has more).
 about_shown() {
   local w
-  for w in $(xdotool search --onlyvisible --pid "$PLAYER_PID" --name 'Orvane Player' 2>/dev/null); do
+  for w in $(xdotool search --all --onlyvisible --pid "$PLAYER_PID" --name 'Orvane Player' 2>/dev/null); do
     [ "$(xdotool getwindowname "$w")" = "Orvane Player" ] && { echo "$w"; return; }
   done
 }
