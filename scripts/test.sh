@@ -55,8 +55,10 @@ if [ "${ORVANE_SANITIZE_RUN:-1}" != 0 ]; then
     export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1
     export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1
     export LSAN_OPTIONS=suppressions=$here/tests/lsan.supp:print_suppressions=0
+    # The twenty back-to-back runs of continuous play are the plain build's; five here.
+    export ORVANE_E2E_RUNS=5
     suite "$sanitize_build" -DORVANE_SANITIZE=ON
-    unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
+    unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS ORVANE_E2E_RUNS
 fi
 
 if [ "$fuzz_seconds" != 0 ]; then

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Continuous play runs through a twelve-track Video CD image by itself: each track's colour
 # comes on screen in turn, none left out, up to the twelfth. Twenty starts in a row, each
-# ended with Ctrl+X, so a run that stalls between two tracks now and then is caught.
+# ended with Ctrl+X, so a run that stalls between two tracks now and then is caught
+# (ORVANE_E2E_RUNS sets fewer for the slower sanitizer build).
 source "$(dirname "$0")/lib.sh"
 work=$(mktemp -d)
 on_exit 'rm -rf "$work"'
@@ -10,7 +11,7 @@ image="$work/colour12.cue"
 last="Orvane Player : $(printf '%s' "$image" | tr '[:upper:]' '[:lower:]')/mpegav/avseq12.dat"
 use_prefs ContinousPlay=1 LoopPlay=0
 
-for run in $(seq 1 20); do
+for run in $(seq 1 "${ORVANE_E2E_RUNS:-20}"); do
   start_player "$image"
   # The tracks seen, each once in the order seen, until the twelfth shows.
   # A track on screen longer than 20 s (forty times its length) counts as a stall.
