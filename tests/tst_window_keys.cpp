@@ -138,11 +138,14 @@ private Q_SLOTS:
         QFETCH(QString, file);
         QFETCH(int, key);
         play(file);
+        // From the screen's far corner, where growing would take it off the screen.
+        form->move(available().bottomRight() -
+                   QPoint(form->frameGeometry().width(), form->frameGeometry().height()));
         QTest::keyClick(form.get(), Qt::Key(key));
         QTRY_VERIFY(engine->pictureRect().width() > 0);
         yieldToEventLoop();
         const QSize outer = form->frameGeometry().size();
-        QVERIFY2(outer.width() <= available().width() && outer.height() <= available().height(),
+        QVERIFY2(available().contains(form->frameGeometry()),
                  qPrintable(QStringLiteral("%1x%2").arg(outer.width()).arg(outer.height())));
         const QSize source = file == QLatin1String("wide.mpg") ? QSize(640, 360) : QSize(352, 240);
         const QSize picture = engine->pictureRect().size();

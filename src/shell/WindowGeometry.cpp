@@ -81,8 +81,12 @@ void WindowGeometry::FitWindowToPlayer(bool tested) {
 QSize WindowGeometry::roomForEngine() const {
     const QScreen* screen = window_.screen();
     if (!screen) return {};
-    // Everything around the engine (frame, menu bar, strip, margins) keeps its size.
-    const QSize around = window_.frameGeometry().size() - c_.WMP1.size();
+    // Around the engine the window keeps the fit's margins, the menu bar and the frame,
+    // whatever size the engine has taken meanwhile.
+    const QRectF engine = engineTwips();
+    const QSize margins(twips::toPixels(engine.left() + kAddWidth - kFrameWidth),
+                        twips::toPixels(engine.top() + kAddHeight - kFrameHeight));
+    const QSize around = window_.frameGeometry().size() - client_.size() + margins;
     return screen->availableGeometry().size() - around;
 }
 
@@ -109,6 +113,19 @@ void WindowGeometry::RunSizeCommand(PlayerOperations::SizeCommand command) {
     c_.menu.mnu200->setChecked(command == Cmd::Double200);
     c_.menu.mnuFullScreen->setChecked(command == Cmd::FullScreen);
     FitWindowToPlayer(false);
+    keepOnScreen();
+}
+
+// A window grown near the screen's edge moves back in, as far as it has to.
+void WindowGeometry::keepOnScreen() {
+    const QScreen* screen = window_.screen();
+    if (!screen || !window_.isVisible() || window_.isMinimized()) return;
+    const QRect room = screen->availableGeometry();
+    const QRect frame = window_.frameGeometry();
+    QPoint to = frame.topLeft();
+    to.setX(std::max(room.left(), std::min(to.x(), room.right() + 1 - frame.width())));
+    to.setY(std::max(room.top(), std::min(to.y(), room.bottom() + 1 - frame.height())));
+    if (to != frame.topLeft()) window_.move(to);
 }
 
 void WindowGeometry::PauseAndMinimize() {

@@ -47,6 +47,7 @@ private:
     QRectF engineTwips() const;
     // What the engine may take so that the whole window fits on its screen.
     QSize roomForEngine() const;
+    void keepOnScreen();
 
     PlayerContext& c_;
     QMainWindow& window_;
