@@ -1,6 +1,7 @@
 #include "MpvEngine.h"
 
 #include "DiscStream.h"
+#include "LocalMedia.h"
 
 #include "ControlBar.h"
 #include "EngineOptions.h"
@@ -11,6 +12,7 @@
 #include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -143,6 +145,15 @@ MpvEngine::MpvEngine(QWidget* parent) : MediaEngine(parent) {
     option("load-osd-console", "no");
     option("load-auto-profiles", "no");
     option("ytdl", "no");
+    // Local files and discs only: no playlist, reference, EDL or ordered chapter inside a
+    // file is followed, and FFmpeg opens nothing further by itself (HLS, concat, SDP).
+    option("access-references", "no");
+    option("demuxer-lavf-o", "protocol_whitelist=file");
+    // mpv's own search beside the file would open a pipe of the right name and wait on it;
+    // the engine adds the subtitles it finds there itself (LocalMedia).
+    option("sub-auto", "no");
+    option("cover-art-auto", "no");
+    option("audio-file-auto", "no");
     option("terminal", "no");
     option("msg-level", "all=warn");
     option("hwdec", "no");
@@ -172,6 +183,7 @@ MpvEngine::MpvEngine(QWidget* parent) : MediaEngine(parent) {
     view_ = new VideoView(this);
     bar_ = new ControlBar(this);
     status_ = new QLabel(this);
+    status_->setTextFormat(Qt::PlainText); // it shows file names, which may look like markup
     status_->setMinimumWidth(0);
     status_->setIndent(4);
     fullView_ = std::make_unique<VideoView>();
@@ -200,6 +212,9 @@ MpvEngine::MpvEngine(QWidget* parent) : MediaEngine(parent) {
         mpv_set_property_async(mpv_, 0, "volume", MPV_FORMAT_DOUBLE, &v);
     });
     buildContextMenu();
+    openTimer_.setSingleShot(true);
+    openTimer_.setInterval(kOpenTimeoutMs);
+    connect(&openTimer_, &QTimer::timeout, this, &MpvEngine::openTimedOut);
 
     mpv_render_context_set_update_callback(render_, &MpvEngine::onRenderUpdate, this);
     mpv_set_wakeup_callback(mpv_, &MpvEngine::onWakeup, this);
@@ -388,6 +403,10 @@ void MpvEngine::handlePreloaded() {
 
 void MpvEngine::completeLoading() {
     readyState_ = ReadyComplete;
+    openTimer_.stop();
+    if (url_ == fileName_)
+        for (const QString& sub : localmedia::subtitlesBeside(fileName_))
+            command({"sub-add", QFile::encodeName(sub), "auto"});
     const QVariantList tracks = property("track-list").toList();
     hasAudio_ = std::any_of(tracks.begin(), tracks.end(), [](const QVariant& t) {
         const QVariantMap m = t.toMap();
@@ -422,6 +441,7 @@ void MpvEngine::failLoading(const QString& code, const QString& description) {
 }
 
 void MpvEngine::unload() {
+    openTimer_.stop();
     // At once, like the pause: a queued stop would end a file opened right after.
     if (entryId_ >= 0) commandResult({"stop"});
     entryId_ = -1;
@@ -470,16 +490,12 @@ void MpvEngine::setPlayStateQueued(int state) {
 void MpvEngine::open(const QString& path) {
     if (path.isEmpty()) throw Failure(QStringLiteral("No file name was given."));
     const QString url = urlForPath ? urlForPath(path) : path;
-    if (url == path) {
-        const QFileInfo info(path);
-        if (!info.exists())
-            throw Failure(QStringLiteral("The file '%1' does not exist.").arg(path));
-        if (info.isDir()) throw Failure(QStringLiteral("'%1' is a folder, not a file.").arg(path));
-        if (!info.isReadable())
-            throw Failure(QStringLiteral("The file '%1' cannot be read.").arg(path));
-    }
+    const bool local = url == path;
+    if (local) localmedia::checkPlayable(path);
     setPaused(false); // a new file starts by itself
-    const QVariantMap result = commandResult({"loadfile", url.toUtf8(), "replace"}).toMap();
+    const QVariantMap result =
+        commandResult({"loadfile", local ? localmedia::mpvPath(path) : url.toUtf8(), "replace"})
+            .toMap();
     if (!result.contains(QStringLiteral("playlist_entry_id")))
         throw Failure(QStringLiteral("The file '%1' could not be opened.").arg(path));
 
@@ -497,8 +513,24 @@ void MpvEngine::open(const QString& path) {
     errorDescription_.clear();
     clearFrame();
     readyState_ = ReadyLoading;
+    openTimer_.start();
     post(Outgoing::Ready, ReadyLoading);
     updateStatus();
+    flushSignals();
+}
+
+// Opening that never ends (a device that does not answer) ends as an error all the same.
+// mpv may be stuck inside a system call there, so it is only asked, without waiting, to
+// stop.
+void MpvEngine::openTimedOut() {
+    if (readyState_ != ReadyLoading) return;
+    const QString name = QFileInfo(fileName_).fileName();
+    entryId_ = -1; // whatever mpv still sends about it is ignored
+    command({"stop"});
+    failLoading(QStringLiteral("timeout"),
+                QStringLiteral("The file '%1' did not open within %2 seconds.")
+                    .arg(name)
+                    .arg(openTimer_.interval() / 1000));
     flushSignals();
 }
 

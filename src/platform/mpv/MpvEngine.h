@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QSize>
+#include <QTimer>
 #include <QVariant>
 #include <atomic>
 #include <cstdint>
@@ -73,6 +74,10 @@ public:
     void setLongOption(int id, long value) override;
     long longOption(int id) const;
 
+    // How long opening may take before it ends as an error: a slow disc spins up within it.
+    static constexpr int kOpenTimeoutMs = 30000;
+    void setOpenTimeout(int ms) { openTimer_.setInterval(ms); }
+
     // Seconds into the media, as mpv last reported it.
     double position() const { return position_; }
 
@@ -105,6 +110,7 @@ private:
     void failLoading(const QString& code, const QString& description);
     void unload(); // drops the media and queues the state signals
     void reachedEnd();
+    void openTimedOut();
     void checkAudioOutput(const QString& currentAo);
     void post(Outgoing::Kind kind, int a = 0, int b = 0, const QString& text = {});
     void flushSignals();
@@ -175,4 +181,5 @@ private:
     QList<codec_probe::MissingCodec> codecs_;
     std::map<int, long> options_;
     std::deque<Outgoing> outbox_;
+    QTimer openTimer_;
 };

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// What the engine may open of the local file system: regular files only, handed to mpv so
+// that no name is ever read as a protocol.
+namespace localmedia {
+
+// Throws Failure, with the reason, unless `path` names a readable regular file: a folder,
+// a FIFO, a device or a socket would leave mpv waiting or reading something else.
+void checkPlayable(const QString& path);
+
+// What mpv is told to load for a local file: its absolute path, which starts with "/", so
+// that a name like "http:/x.mpg" or "av://y" that exists here opens the file.
+QByteArray mpvPath(const QString& path);
+
+// The subtitle files beside a media file that mpv would load by itself (same base name;
+// .srt, .ass, .ssa, .vtt, .sub in any letter case), regular files only: mpv's own search
+// would open a FIFO of that name and wait on it forever.
+QStringList subtitlesBeside(const QString& path);
+
+} // namespace localmedia
