@@ -1,6 +1,7 @@
 #include "PlayerFixture.h"
 #include "playback/frmCodecList.h"
 
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -60,6 +61,24 @@ private Q_SLOTS:
         f.form->PlayOutsideFile(broken.fileName());
         f.engine->raiseError();
         QCOMPARE(f.messages, QStringList{QStringLiteral("Error : E1\r\nBroken media.")});
+    }
+
+    // File names end up in messages; one that looks like markup is shown as it is written.
+    void messagesArePlainText() {
+        msgbox::setHandler({});
+        const QString text = QStringLiteral("Error : cannot play '/tmp/<h1>Big</h1>.mpg'");
+        QString shown;
+        Qt::TextFormat format = Qt::AutoText;
+        whenModal([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            format = box->textFormat();
+            shown = box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        msgbox::show(nullptr, text);
+        QCOMPARE(shown, text);
+        QCOMPARE(format, Qt::PlainText);
     }
 
     void warningIsShownWhateverSuppressErrorSays() {

@@ -60,7 +60,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("again");
         QTest::addColumn<int>("items");
         QTest::newRow("same path") << "/M/A.mpg" << 2;
-        QTest::newRow("surrounding spaces") << "  /M/A.mpg " << 2;
+        QTest::newRow("surrounding spaces name another file") << "  /M/A.mpg " << 3;
         QTest::newRow("other case is another file") << "/m/a.mpg" << 3;
         QTest::newRow("empty") << "   " << 2;
     }
@@ -82,6 +82,21 @@ private Q_SLOTS:
         f.form->menu.mnuRecent[0]->trigger();
         QVERIFY(f.engine->commands().contains(QStringLiteral("open:") + path));
         QVERIFY(f.form->state.ExternalFile);
+    }
+
+    // A space at the end belongs to the name: the item opens that file, not its neighbour.
+    void aNameEndingInASpaceIsKept() {
+        PlayerFixture f;
+        touch(f.dir.filePath(QStringLiteral("Clip.mpg")));
+        const QString spaced = touch(f.dir.filePath(QStringLiteral("Clip.mpg ")));
+        f.form->recentFiles().AddRecentFile(spaced);
+        QMenu* file = f.form->menu.mnuFile;
+        file->popup(QPoint(0, 0));
+        QTRY_VERIFY(file->isVisible());
+        QTest::keyClick(file, Qt::Key_1);
+        QTRY_VERIFY(!file->isVisible());
+        QVERIFY(f.messages.isEmpty());
+        QCOMPARE(f.engine->commands(), QStringList{QStringLiteral("open:") + spaced});
     }
 
     void choosingAGoneFileSaysSoAndKeepsTheItem() {

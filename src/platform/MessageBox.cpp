@@ -14,6 +14,8 @@ Handler& customHandler() {
 Answer showReal(QWidget* owner, const Request& r) {
     QMessageBox box(owner);
     box.setWindowTitle(r.title);
+    // Plain text always: the texts carry file names, which may look like markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(r.text);
     switch (r.icon) {
     case Icon::None:

@@ -27,8 +27,10 @@ void RecentFiles::setItem(int index, const QString& path) {
 }
 
 void RecentFiles::AddRecentFile(const QString& path) {
-    const QString t = path.trimmed();
-    if (t.isEmpty()) return;
+    // A blank name adds nothing; any other is kept to the letter, spaces at its ends too,
+    // since they belong to the file's name.
+    if (path.trimmed().isEmpty()) return;
+    const QString& t = path;
     auto& items = c_.menu.mnuRecent;
     for (int i = 0; i < 5; ++i)
         if (!items[i]->text().isEmpty() && paths::same(pathOf(i), t)) return;
