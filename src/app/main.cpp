@@ -3,11 +3,20 @@
 #include "shell/Form1.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QStringList>
 #include <clocale>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    // Every argument is a file to play: none reaches Qt's own option parser, where a file
+    // named "-reverse" or "-style" would change the program instead. A leading "--" is
+    // taken the usual way, as the end of options.
+    QStringList files;
+    for (int i = 1; i < argc; ++i)
+        files << QFile::decodeName(argv[i]);
+    if (!files.isEmpty() && files.first() == QLatin1String("--")) files.removeFirst();
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvane Player"));
     QApplication::setApplicationVersion(QStringLiteral(ORVANE_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Orvane"));
@@ -16,7 +25,7 @@ int main(int argc, char* argv[]) {
 
     MpvEngine::urlForPath = discstream::urlFor;
     MpvEngine::containerForPath = discstream::containerFor;
-    auto* form = new Form1(new MpvEngine(), QApplication::arguments().mid(1));
+    auto* form = new Form1(new MpvEngine(), files);
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->show();
     return app.exec();

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Files named on the command line are files, whatever they look like: one called like a
+# toolkit option ("-reverse") plays and leaves the window as it is, a "--" before the
+# files ends options, and several files name the first that exists.
+source "$(dirname "$0")/lib.sh"
+work=$(mktemp -d)
+on_exit 'rm -rf "$work"'
+cp "$ORVANE_MEDIA_DIR/clip.mpg" "$work/-reverse"
+cp "$ORVANE_MEDIA_DIR/clip.mpg" "$work/-style"
+cp "$ORVANE_MEDIA_DIR/clip.mpg" "$work/Second Clip.mpg"
+cd "$work"
+
+# run EXPECTED_CAPTION ARG... : starts the player with the arguments, waits for the caption
+# and ends it with Ctrl+X.
+run() {
+  local expected=$1
+  shift
+  start_player "$@"
+  wait_title "$expected"
+  press ctrl+x
+  expect_exit 5
+}
+
+run "Orvane Player : -reverse" -reverse
+run "Orvane Player : -style" -- -style
+run "Orvane Player : second clip.mpg" "no such file.mpg" "Second Clip.mpg"
+echo "command_line: ok"
