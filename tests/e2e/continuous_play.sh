@@ -6,9 +6,8 @@
 source "$(dirname "$0")/lib.sh"
 work=$(mktemp -d)
 on_exit 'rm -rf "$work"'
-cp "$ORVANE_MEDIA_DIR/colour12.cue" "$ORVANE_MEDIA_DIR/colour12.bin" "$work/"
-image="$work/colour12.cue"
-last="Orvane Player : $(printf '%s' "$image" | tr '[:upper:]' '[:lower:]')/mpegav/avseq12.dat"
+image=$(colour_image colour12 "$work")
+last=$(track_caption "$image" 12)
 use_prefs ContinousPlay=1 LoopPlay=0
 
 for run in $(seq 1 "${ORVANE_E2E_RUNS:-20}"); do

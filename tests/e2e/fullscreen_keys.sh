@@ -6,7 +6,7 @@
 source "$(dirname "$0")/lib.sh"
 work=$(mktemp -d)
 on_exit 'rm -rf "$work"'
-cp "$ORVANE_MEDIA_DIR/colourlong.cue" "$ORVANE_MEDIA_DIR/colourlong.bin" "$work/"
+colour_image colourlong "$work" >/dev/null
 use_prefs LoopPlay=0 ContinousPlay=0
 
 # full_screen : F8 on the player window; waits for the full-screen picture, checks it covers

@@ -251,6 +251,18 @@ colour_distance() {
   echo "$m"
 }
 
+# colour_image NAME DIR : copies the colour image NAME (colour3, colour12, colourlong) with
+# its data file into DIR; prints the image's path.
+colour_image() {
+  cp "$ORVANE_MEDIA_DIR/$1.cue" "$ORVANE_MEDIA_DIR/$1.bin" "$2/"
+  echo "$2/$1.cue"
+}
+
+# track_caption IMAGE N : the window's caption while track N of the image plays.
+track_caption() {
+  printf 'Orvane Player : %s/mpegav/avseq%02d.dat' "$(printf '%s' "$1" | tr '[:upper:]' '[:lower:]')" "$2"
+}
+
 # The colour tracks of the test media: track n shows TRACK_COLOURS[n-1] all over.
 mapfile -t TRACK_COLOURS <"$ORVANE_MEDIA_DIR/colours.txt"
 

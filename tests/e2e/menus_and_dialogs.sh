@@ -8,7 +8,7 @@
 source "$(dirname "$0")/lib.sh"
 work=$(mktemp -d)
 on_exit 'rm -rf "$work"'
-cp "$ORVANE_MEDIA_DIR/colourlong.cue" "$ORVANE_MEDIA_DIR/colourlong.bin" "$work/"
+colour_image colourlong "$work" >/dev/null
 use_prefs LoopPlay=0 ContinousPlay=0
 # The menu bar's titles, and the items used here, counted from 0.
 FILE=0 ACTION=1 SIZE=2 CONTEXT=3 HELP=4

@@ -6,7 +6,7 @@ source "$(dirname "$0")/lib.sh"
 unset ORVANE_PLAYER_AO
 work=$(mktemp -d)
 on_exit 'rm -rf "$work"'
-cp "$ORVANE_MEDIA_DIR/colour3.cue" "$ORVANE_MEDIA_DIR/colour3.bin" "$work/"
+colour_image colour3 "$work" >/dev/null
 use_prefs ContinousPlay=1 LoopPlay=0
 
 start_player "$work/colour3.cue"

@@ -6,14 +6,12 @@
 source "$(dirname "$0")/lib.sh"
 work=$(mktemp -d)
 on_exit 'rm -rf "$work"'
-cp "$ORVANE_MEDIA_DIR/colour12.cue" "$ORVANE_MEDIA_DIR/colour12.bin" "$work/"
-image="$work/colour12.cue"
-tracks="Orvane Player : $(printf '%s' "$image" | tr '[:upper:]' '[:lower:]')/mpegav"
+image=$(colour_image colour12 "$work")
 
 # Loop play keeps a track's colour on screen while the test looks.
 use_prefs LoopPlay=1 ContinousPlay=0
 start_player "$image"
-wait_title "$tracks/avseq01.dat"
+wait_title "$(track_caption "$image" 1)"
 wait_track 1
 wait_slots 10
 
@@ -25,7 +23,7 @@ for slot in 4 2 7 1 8 3 6 5; do
   n=$((n + 1))
   track=$((slot + 1))
   press_slot "$slot" "$button"
-  wait_title "$tracks/avseq$(printf %02d "$track").dat"
+  wait_title "$(track_caption "$image" "$track")"
   wait_track "$track"
   echo "slot $slot, button $button: track $track plays"
 done
@@ -44,7 +42,7 @@ for _ in $(seq 1 50); do
   sleep 0.1
 done
 xdotool search --onlyvisible --name '^More Tracks Found' >/dev/null 2>&1 && fail "OK did not close the more-tracks list"
-wait_title "$tracks/avseq11.dat"
+wait_title "$(track_caption "$image" 11)"
 wait_track 11
 press ctrl+x
 expect_exit 5
