@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Loop play for a long while, as a player left running on one track does: the player's
 # memory (resident set) and open descriptors at the start and at the end. A short Video CD
-# track from a disc image replays every two seconds, so each replay's cost adds up.
+# track from a disc image replays about every three seconds (two of playing, then the
+# one-second tick), so each replay's cost adds up.
 #   bash bench/soak.sh            (ten minutes)
 #   SOAK_SECONDS=N bash bench/soak.sh
 set -euo pipefail
@@ -42,9 +43,7 @@ rss0=$(rss) fds0=$(fds)
 sleep "$seconds"
 kill -0 "$pid" 2>/dev/null || { echo "the player ended during the soak"; exit 1; }
 rss1=$(rss) fds1=$(fds)
-replays=$((seconds / 2))
-printf '| Loop play %d s (about %d replays) | start | end | growth |\n|---|---|---|---|\n' \
-    "$seconds" "$replays"
-printf '| resident memory, kB | %d | %d | %d (%s kB a replay) |\n' "$rss0" "$rss1" \
-    $((rss1 - rss0)) "$(awk -v d=$((rss1 - rss0)) -v n="$replays" 'BEGIN {printf "%.2f", d / n}')"
+printf '| Loop play, %d s | start | end | growth |\n|---|---|---|---|\n' "$seconds"
+printf '| resident memory, kB | %d | %d | %d (%s kB a minute) |\n' "$rss0" "$rss1" \
+    $((rss1 - rss0)) "$(awk -v d=$((rss1 - rss0)) -v s="$seconds" 'BEGIN {printf "%.1f", d * 60 / s}')"
 printf '| open descriptors | %d | %d | %d |\n' "$fds0" "$fds1" $((fds1 - fds0))
