@@ -29,6 +29,10 @@ for t in "${targets[@]}"; do
 done
 { printf '\0'; head -c $((40 * 2048)) "$media/vcd3.iso"; } >"$build/corpus/fuzz_disc/vcd-iso-head"
 { printf '\1'; head -c $((40 * 2352)) "$media/vcd3.bin"; } >"$build/corpus/fuzz_disc/vcd-bin-head"
+# For the hive: keys nested deeper than any recursion over them could go (this seed also
+# lets the fuzzer make inputs this long).
+{ printf 'REGEDIT4\n\n[HKEY_CURRENT_USER'; printf '\\k%.0s' $(seq 40000); printf ']\n"v"="deep"\n'; } \
+    >"$build/corpus/fuzz_hive/deep-keys"
 
 failed=0
 for t in "${targets[@]}"; do

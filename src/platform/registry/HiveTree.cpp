@@ -4,6 +4,8 @@
 #include <QUtf8StringView>
 #include <QtEndian>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace winreg::hive {
 namespace {
@@ -230,17 +232,38 @@ void writeValue(const Value& v, QByteArray& out) {
     out += line + '\n';
 }
 
-void writeKey(const Key& key, const QByteArray& path, bool isRoot, QByteArray& out) {
-    // A key with neither values nor subkeys still needs its section to exist; a key with
-    // subkeys exists through theirs.
-    if (!key.values().empty() || (!isRoot && key.children().empty())) {
-        out += '[' + path + "]\n";
-        for (const Value& v : key.values())
-            writeValue(v, out);
-        out += '\n';
+void writeKeys(const Key& root, const QByteArray& rootName, QByteArray& out) {
+    // Depth first, in the order the keys were added, with the path of the key at hand
+    // grown and cut back in one buffer.
+    struct Step {
+        const Key* key;
+        qsizetype pathSize; // the length of the parent's path
+    };
+    std::vector<Step> todo{{&root, -1}};
+    QByteArray path;
+    while (!todo.empty()) {
+        const Step step = todo.back();
+        todo.pop_back();
+        const Key& key = *step.key;
+        const bool isRoot = step.pathSize < 0;
+        if (isRoot) {
+            path = rootName;
+        } else {
+            path.truncate(step.pathSize);
+            path += '\\';
+            path += key.name();
+        }
+        // A key with neither values nor subkeys still needs its section to exist; a key
+        // with subkeys exists through theirs.
+        if (!key.values().empty() || (!isRoot && key.children().empty())) {
+            out += '[' + path + "]\n";
+            for (const Value& v : key.values())
+                writeValue(v, out);
+            out += '\n';
+        }
+        for (auto it = key.children().rbegin(); it != key.children().rend(); ++it)
+            todo.push_back(Step{it->get(), path.size()});
     }
-    for (const auto& child : key.children())
-        writeKey(*child, path + '\\' + child->name(), false, out);
 }
 
 } // namespace
@@ -315,16 +338,34 @@ bool Key::removeValue(const QByteArray& name) {
     return true;
 }
 
+Key::~Key() {
+    // The subtree is taken apart one key at a time, each emptied of its children before
+    // it goes, so that no destructor runs inside another.
+    std::vector<std::unique_ptr<Key>> doomed = std::move(children_);
+    while (!doomed.empty()) {
+        std::unique_ptr<Key> key = std::move(doomed.back());
+        doomed.pop_back();
+        for (auto& child : key->children_)
+            doomed.push_back(std::move(child));
+        key->children_.clear();
+    }
+}
+
 bool operator==(const Key& a, const Key& b) {
-    if (a.name_ != b.name_ || a.children_.size() != b.children_.size()) return false;
     const auto sameValue = [](const Value& x, const Value& y) {
         return x.name == y.name && x.type == y.type && x.data == y.data;
     };
-    if (!std::equal(a.values_.begin(), a.values_.end(), b.values_.begin(), b.values_.end(),
-                    sameValue))
-        return false;
-    for (std::size_t i = 0; i < a.children_.size(); ++i)
-        if (!(*a.children_[i] == *b.children_[i])) return false;
+    std::vector<std::pair<const Key*, const Key*>> todo{{&a, &b}};
+    while (!todo.empty()) {
+        const auto [x, y] = todo.back();
+        todo.pop_back();
+        if (x->name_ != y->name_ || x->children_.size() != y->children_.size()) return false;
+        if (!std::equal(x->values_.begin(), x->values_.end(), y->values_.begin(), y->values_.end(),
+                        sameValue))
+            return false;
+        for (std::size_t i = 0; i < x->children_.size(); ++i)
+            todo.emplace_back(x->children_[i].get(), y->children_[i].get());
+    }
     return true;
 }
 
@@ -336,7 +377,7 @@ std::optional<Key> parse(const QByteArray& file, const QByteArray& rootName) {
 
 QByteArray write(const Key& root, const QByteArray& rootName) {
     QByteArray out = kHeader4 + "\n\n";
-    writeKey(root, rootName, true, out);
+    writeKeys(root, rootName, out);
     return out;
 }
 

@@ -19,10 +19,14 @@ struct Value {
 };
 
 // One key of a hive: its values and subkeys, in the order they were added. Names keep the
-// letter case they were first given.
+// letter case they were first given. A hive may nest keys as deep as its file can spell,
+// so nothing here walks the tree by recursion: a deep hive must not overflow the stack.
 class Key {
 public:
     explicit Key(QByteArray name = {}) : name_(std::move(name)) {}
+    ~Key();
+    Key(Key&&) noexcept = default;
+    Key& operator=(Key&&) noexcept = default;
 
     const QByteArray& name() const { return name_; }
 
