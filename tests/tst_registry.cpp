@@ -1,13 +1,17 @@
+#include "HeldLock.h"
 #include "platform/registry/HiveTree.h"
 #include "platform/registry/Registry.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstdio>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 using namespace winreg;
 
@@ -94,6 +98,43 @@ QByteArray utf16le(const QByteArray& utf8) {
     return out;
 }
 
+// What a symbolic link holds, "" for anything else.
+QByteArray linkText(const QString& path) {
+    char buffer[4096];
+    const ssize_t n = ::readlink(QFile::encodeName(path).constData(), buffer, sizeof buffer);
+    return n < 0 ? QByteArray() : QByteArray(buffer, n);
+}
+
+// The kind of file at path itself (S_IFREG, S_IFLNK, ...), 0 when there is none.
+mode_t kindAt(const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & S_IFMT) : 0;
+}
+
+mode_t permissionsOf(const QString& path) {
+    struct stat st {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return st.st_mode & 07777;
+}
+
+bool makeLink(const QString& target, const QString& link) {
+    QDir().mkpath(QFileInfo(link).absolutePath());
+    return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) ==
+           0;
+}
+
+// Run as a second process by noRegularFileIsEverTouched, where a read could hang: reads a
+// key, then tries to create one, and prints both result codes.
+int useHive(const QString& userHive) {
+    setHivePaths(userHive, userHive + QStringLiteral(".none"));
+    HKEY key = 0;
+    const LONG opened = RegOpenKeyExA(HKEY_CURRENT_USER, "Software", 0, KEY_READ, &key);
+    LONG created = 0;
+    RegCloseKey(createKey(HKEY_CURRENT_USER, "Software\\Orvane Player", &created));
+    std::printf("%d %d\n", int(opened), int(created));
+    return 0;
+}
+
 // Run as a second process by twoProcessesLoseNothing: waits for a byte on stdin so that
 // both writers start together, then writes its values one save at a time.
 int raceWriter(const QString& userHive, const QByteArray& prefix) {
@@ -151,6 +192,13 @@ private Q_SLOTS:
     void defaultHivePaths_data();
     void defaultHivePaths();
     void twoProcessesLoseNothing();
+    void savesGoWhereTheLinksLead_data();
+    void savesGoWhereTheLinksLead();
+    void noRegularFileIsEverTouched_data();
+    void noRegularFileIsEverTouched();
+    void deepHiveIsSaved();
+    void heldLockIsWaitedForAWhile_data();
+    void heldLockIsWaitedForAWhile();
 
 private:
     // Drops the hives read so far, so the next call reads the files afresh.
@@ -842,7 +890,202 @@ void TstRegistry::twoProcessesLoseNothing() {
              std::size_t(2 * kRaceValues));
 }
 
+void TstRegistry::savesGoWhereTheLinksLead_data() {
+    QTest::addColumn<int>("links"); // between the hive's path and the file
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("link to a file") << 1 << false << int(ERROR_SUCCESS);
+    QTest::newRow("chain of two links") << 2 << false << int(ERROR_SUCCESS);
+    QTest::newRow("read-only file") << 0 << true << int(ERROR_ACCESS_DENIED);
+    QTest::newRow("link to a read-only file") << 1 << true << int(ERROR_ACCESS_DENIED);
+}
+
+void TstRegistry::savesGoWhereTheLinksLead() {
+    QFETCH(int, links);
+    QFETCH(bool, readOnly);
+    QFETCH(int, expected);
+    // The file lives elsewhere, as dotfile managers keep it; links lead to it.
+    const QString file =
+        links == 0 ? userHive_ : dir_->filePath(QStringLiteral("dotfiles/user.reg"));
+    const QString middle = dir_->filePath(QStringLiteral("links/user.reg"));
+    QVERIFY(writeFile(file,
+                      "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Orvane Player\\Preferences]\n"
+                      "\"AutoPlay\"=\"0\"\n"));
+    if (links == 1) QVERIFY(makeLink(file, userHive_));
+    if (links == 2) QVERIFY(makeLink(file, middle) && makeLink(middle, userHive_));
+    if (readOnly) QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup));
+    const QByteArray before = readFile(file);
+    const Stamp stamp = stampOf(file);
+    const mode_t permissions = permissionsOf(file);
+    const QByteArray firstLink = linkText(userHive_);
+
+    HKEY key = 0;
+    QCOMPARE(
+        RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Orvane Player\\Preferences", 0, 0x3F, &key), 0);
+    QCOMPARE(readValue(key, "AutoPlay").data, QByteArray("0"));
+    QCOMPARE(setValue(key, "LoopPlay", REG_SZ, "1"), expected);
+    RegCloseKey(key);
+
+    // Every link stays a link to where it led.
+    QCOMPARE(linkText(userHive_), firstLink);
+    if (links == 2) QCOMPARE(linkText(middle), QFile::encodeName(file));
+    QCOMPARE(kindAt(file), mode_t(S_IFREG));
+    QCOMPARE(permissionsOf(file), permissions);
+    if (expected == ERROR_SUCCESS) {
+        const QByteArray after = readFile(file);
+        QVERIFY(after.contains("\"AutoPlay\"=\"0\""));
+        QVERIFY(after.contains("\"LoopPlay\"=\"1\""));
+    } else {
+        QCOMPARE(readFile(file), before);
+        QVERIFY(stampOf(file) == stamp);
+    }
+    for (const QString& path : {userHive_, file, middle}) {
+        const QStringList left = QDir(QFileInfo(path).absolutePath())
+                                     .entryList({QStringLiteral("*.tmp-*")}, QDir::Files);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+    }
+}
+
+void TstRegistry::noRegularFileIsEverTouched_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to a FIFO") << "link to fifo";
+    QTest::newRow("link to a device") << "link to device";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("dangling link") << "dangling link";
+}
+
+void TstRegistry::noRegularFileIsEverTouched() {
+    QFETCH(QString, kind);
+    const QString elsewhere = dir_->filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(elsewhere));
+    QVERIFY(QDir().mkpath(QFileInfo(userHive_).absolutePath()));
+    const auto fifo = [](const QString& path) {
+        return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
+    };
+    QString target; // what the link leads to
+    if (kind == QLatin1String("fifo")) {
+        QVERIFY(fifo(userHive_));
+    } else if (kind == QLatin1String("link to fifo")) {
+        target = elsewhere + QStringLiteral("/pipe");
+        QVERIFY(fifo(target));
+    } else if (kind == QLatin1String("link to device")) {
+        // A device like /dev/null of our own: a test gone wrong must not replace the real
+        // one, which root could.
+        target = elsewhere + QStringLiteral("/null");
+        if (::mknod(QFile::encodeName(target).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+            if (::geteuid() == 0) QSKIP("no device node can be made here");
+            target = QStringLiteral("/dev/null"); // which we cannot replace
+        }
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(userHive_));
+    } else {
+        target = elsewhere + QStringLiteral("/missing.reg");
+    }
+    if (!target.isEmpty()) QVERIFY(makeLink(target, userHive_));
+    const mode_t hiveKind = kindAt(userHive_);
+    const mode_t targetKind = target.isEmpty() ? 0 : kindAt(target);
+    const QStringList elsewhereBefore = QDir(elsewhere).entryList(QDir::AllEntries | QDir::System);
+
+    // In a process of its own: a read that hangs must not hang the test.
+    QProcess child;
+    child.setProcessChannelMode(QProcess::SeparateChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--use-hive"), userHive_});
+    QVERIFY(child.waitForStarted());
+    const bool finished = child.waitForFinished(20000);
+    if (!finished) {
+        child.kill();
+        child.waitForFinished();
+    }
+    QVERIFY2(finished, "reading or writing the hive hung");
+    QCOMPARE(child.readAllStandardOutput().trimmed(), QByteArray("2 5"));
+
+    QCOMPARE(kindAt(userHive_), hiveKind);
+    if (!target.isEmpty()) {
+        QCOMPARE(linkText(userHive_), QFile::encodeName(target));
+        QCOMPARE(kindAt(target), targetKind);
+    }
+    QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::System), elsewhereBefore);
+    QStringList beside = QDir(QFileInfo(userHive_).absolutePath())
+                             .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    beside.removeAll(QStringLiteral("user.reg.lock"));
+    QCOMPARE(beside, QStringList{QStringLiteral("user.reg")});
+}
+
+void TstRegistry::deepHiveIsSaved() {
+    // Keys nested far deeper than a recursion over them could go, a value at the bottom.
+    constexpr int kDepth = 100000;
+    QByteArray deep = kUserRoot;
+    for (int i = 0; i < kDepth; ++i)
+        deep += "\\k";
+    QVERIFY(writeFile(userHive_, "REGEDIT4\n\n[" + deep +
+                                     "]\n\"bottom\"=\"kept\"\n\n"
+                                     "[HKEY_CURRENT_USER\\Software\\Orvane Player\\Preferences]\n"
+                                     "\"AutoPlay\"=\"0\"\n"));
+
+    HKEY key = 0;
+    QCOMPARE(
+        RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Orvane Player\\Preferences", 0, 0x3F, &key), 0);
+    QCOMPARE(setValue(key, "LoopPlay", REG_SZ, "1"), 0);
+    RegCloseKey(key);
+
+    const std::optional<hive::Key> saved = hive::parse(readFile(userHive_), kUserRoot);
+    QVERIFY(saved);
+    const hive::Key* bottom = saved->find(QByteArrayList(kDepth, QByteArray("k")));
+    QVERIFY(bottom && bottom->value("bottom"));
+    QCOMPARE(bottom->value("bottom")->data, QByteArray("kept"));
+    const hive::Key* prefs = saved->find({"Software", "Orvane Player", "Preferences"});
+    QVERIFY(prefs && prefs->value("AutoPlay") && prefs->value("LoopPlay"));
+    QCOMPARE(prefs->value("AutoPlay")->data, QByteArray("0"));
+    QCOMPARE(prefs->value("LoopPlay")->data, QByteArray("1"));
+    QCOMPARE(hive::write(*saved, kUserRoot), readFile(userHive_));
+}
+
+void TstRegistry::heldLockIsWaitedForAWhile_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("good hive") << QByteArray("REGEDIT4\n\n[HKEY_CURRENT_USER\\K]\n\"v\"=\"old\"\n");
+    // Set aside only under the lock: read while another holds it, it stays in place.
+    QTest::newRow("damaged hive") << QByteArray("REGEDIT4\n[HKEY_CURRENT_USER\\K]\n\"v\"=hex:zz\n");
+}
+
+void TstRegistry::heldLockIsWaitedForAWhile() {
+    QFETCH(QByteArray, file);
+    QVERIFY(writeFile(userHive_, file));
+    const QDir folder(QFileInfo(userHive_).absolutePath());
+    HeldLock lock(userHive_ + QStringLiteral(".lock"));
+    QVERIFY(lock.held());
+
+    QElapsedTimer waited;
+    waited.start();
+    HKEY key = 0;
+    RegOpenKeyExA(HKEY_CURRENT_USER, "K", 0, KEY_READ, &key);
+    RegCloseKey(key);
+    LONG rc = 0;
+    createKey(HKEY_CURRENT_USER, "K\\New", &rc);
+    QCOMPARE(rc, ERROR_LOCK_VIOLATION);
+    QVERIFY2(waited.elapsed() < 10000, "the lock was waited for as long as it was held");
+    QCOMPARE(readFile(userHive_), file);
+    QVERIFY(folder.entryList({QStringLiteral("user.reg.corrupt-*")}, QDir::Files).isEmpty());
+
+    lock.release();
+    RegCloseKey(createKey(HKEY_CURRENT_USER, "K\\New", &rc));
+    QCOMPARE(rc, ERROR_SUCCESS);
+    const QStringList aside = folder.entryList({QStringLiteral("user.reg.corrupt-*")}, QDir::Files);
+    const bool damaged = !hive::parse(file, kUserRoot);
+    QCOMPARE(aside.size(), damaged ? 1 : 0);
+    if (damaged) QCOMPARE(readFile(folder.filePath(aside[0])), file);
+    rereadHives();
+    QCOMPARE(RegOpenKeyExA(HKEY_CURRENT_USER, "K\\New", 0, KEY_READ, &key), 0);
+    RegCloseKey(key);
+    QCOMPARE(RegOpenKeyExA(HKEY_CURRENT_USER, "K", 0, KEY_READ, &key), 0);
+    QCOMPARE(readValue(key, "v").data, damaged ? QByteArray() : QByteArray("old"));
+    RegCloseKey(key);
+}
+
 int main(int argc, char** argv) {
+    if (argc == 3 && qstrcmp(argv[1], "--use-hive") == 0)
+        return useHive(QString::fromLocal8Bit(argv[2]));
     if (argc == 4 && qstrcmp(argv[1], "--race-writer") == 0)
         return raceWriter(QString::fromLocal8Bit(argv[2]), argv[3]);
     QCoreApplication app(argc, argv);

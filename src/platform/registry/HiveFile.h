@@ -5,14 +5,17 @@
 
 #include <QString>
 #include <functional>
+#include <sys/stat.h>
 
 namespace winreg::hive {
 
 // One hive file. Reads come from a copy that is re-read only when the file on disk is
-// another one (a different inode, size or modification time). Changes are made one at a
-// time under an exclusive lock on `<hive>.lock`, to the hive as it is on disk at that
-// moment, and saved through a temporary file in the same folder that is flushed and
-// renamed over the hive.
+// another one (a different inode, size or modification time). Only a regular file (or a
+// link to one) is a hive: anything else reads as empty and is never written. Changes are
+// made one at a time under an exclusive lock on `<hive>.lock`, to the hive as it is on
+// disk at that moment, and saved through a temporary file beside the file at the end of
+// the hive's links that is flushed and renamed over it. A hive that we may not write
+// (its permission bits say so) is left as it is.
 class HiveFile {
 public:
     HiveFile(QString path, QByteArray rootName, bool writable);
@@ -26,13 +29,15 @@ public:
     const Key& read();
 
     // `change` returns a result code and tells whether it changed anything; the hive is
-    // saved only when it succeeded and did. Returns its code, or the failure to save.
+    // saved only when it succeeded and did. Returns its code, or the failure to save;
+    // ERROR_LOCK_VIOLATION when another process held the lock for longer than we wait.
     using Change = std::function<LONG(Key& root, bool& changed)>;
     LONG modify(const Change& change);
 
 private:
     struct Stamp {
         bool exists = false;
+        bool regular = false;
         qint64 device = 0, inode = 0, size = 0, mtimeSec = 0, mtimeNsec = 0;
         bool operator==(const Stamp&) const = default;
     };
@@ -41,6 +46,9 @@ private:
     Load refresh(bool locked);
     bool setAside();
     LONG save(const QByteArray& text);
+    // The file that a save replaces, with its stat: the hive or the regular file at the
+    // end of its links; the hive's own path when there is none yet.
+    LONG saveTarget(QByteArray* target, struct stat* st) const;
     // Of the open file fd when given, else of the file at path.
     static Stamp stampOf(const QString& path, int fd = -1);
 

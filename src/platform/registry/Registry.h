@@ -13,6 +13,10 @@
 // Every change is a read-modify-write of the hive under a file lock, saved through a
 // temporary file and a rename, so concurrent players lose nothing and a crash leaves the
 // old hive. A hive that cannot be parsed reads as empty and is renamed aside, never lost.
+// A hive that is a link is saved into the file at the end of its links; one that is no
+// regular file (a FIFO, a device, a folder, a dangling link) reads as empty and is never
+// written, nor is one without write permission. A change waits a short while for a lock
+// held by another process, then gives up with ERROR_LOCK_VIOLATION.
 namespace winreg {
 
 using LONG = std::int32_t;
@@ -30,6 +34,8 @@ inline constexpr LONG ERROR_SUCCESS = 0;
 inline constexpr LONG ERROR_FILE_NOT_FOUND = 2;
 inline constexpr LONG ERROR_ACCESS_DENIED = 5;
 inline constexpr LONG ERROR_INVALID_HANDLE = 6;
+// Another process held the hive's lock for longer than a change waits for it.
+inline constexpr LONG ERROR_LOCK_VIOLATION = 33;
 inline constexpr LONG ERROR_INVALID_PARAMETER = 87;
 inline constexpr LONG ERROR_BAD_PATHNAME = 161;
 inline constexpr LONG ERROR_MORE_DATA = 234;
