@@ -1,3 +1,4 @@
+#include "HeldLock.h"
 #include "PlayerFixture.h"
 #include "platform/Twips.h"
 #include "settings/DriveList.h"
@@ -18,6 +19,11 @@ namespace {
 QString stored(const QString& name) {
     return modRegistry::ReadRegString(modRegistry::HKEY_CURRENT_USER, modRegistry::PreferencesKey,
                                       name);
+}
+
+QByteArray readHive(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 void writeHive(const QString& path, const QByteArray& text) {
@@ -180,6 +186,35 @@ private Q_SLOTS:
         QVERIFY(popupInside);
         QCOMPARE(stored(QStringLiteral("UseDrive")), longRoot);
         QCOMPARE(f.form->values.DriveIndex, qint16(1));
+    }
+
+    void okWhileAnotherProgramLocksThePreferences() {
+        PlayerFixture f;
+        modRegistry::EnsureRegKey(modRegistry::HKEY_CURRENT_USER, modRegistry::PreferencesKey);
+        f.form->firstActivation();
+        frmOptions& o = f.form->options();
+        const QString hive = f.dir.filePath(QStringLiteral("user.reg"));
+        const QByteArray before = readHive(hive);
+        HeldLock lock(hive + QStringLiteral(".lock"));
+        QVERIFY(lock.held());
+        whenModal([&](QWidget*) {
+            o.chksBox(2)->setChecked(true);
+            QTest::keyClick(&o, Qt::Key_Return);
+        });
+        f.form->menu.mnuOptions->trigger();
+        QVERIFY(!o.isVisible());
+        // The save is given up, once, and the user told; the value is in force all the same.
+        QCOMPARE(f.messages.size(), 1);
+        QVERIFY2(f.messages[0].contains(QStringLiteral("could not be saved")) &&
+                     f.messages[0].contains(hive),
+                 qPrintable(f.messages[0]));
+        QCOMPARE(readHive(hive), before);
+        QCOMPARE(o.chks(2), 1);
+
+        lock.release();
+        o.Update_Values();
+        QCOMPARE(stored(QStringLiteral("LoopPlay")), QStringLiteral("1"));
+        QCOMPARE(f.messages.size(), 1);
     }
 
     void noDriveStoresAnEmptyDrive() {

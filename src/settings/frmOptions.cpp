@@ -2,6 +2,7 @@
 
 #include "DriveList.h"
 #include "modRegistry.h"
+#include "platform/MessageBox.h"
 #include "platform/Twips.h"
 
 #include <QCheckBox>
@@ -127,10 +128,25 @@ void frmOptions::loadStoredPreferences() {
 void frmOptions::Update_Values() {
     using namespace modRegistry;
     const int selected = cbDrives_->currentIndex();
-    WriteRegValue(HKEY_CURRENT_USER, PreferencesKey, QStringLiteral("UseDrive"),
-                  RegValue(selected >= 0 ? cbDrives_->currentText() : QString()), REG_SZ);
-    for (int i = 0; i < 3; ++i)
-        WriteRegValue(HKEY_CURRENT_USER, PreferencesKey, QString::fromLatin1(kCheckBoxValues[i]),
-                      RegValue(QString::number(chks(i))), REG_SZ);
+    const QString names[] = {QStringLiteral("UseDrive"), QString::fromLatin1(kCheckBoxValues[0]),
+                             QString::fromLatin1(kCheckBoxValues[1]),
+                             QString::fromLatin1(kCheckBoxValues[2])};
+    const QString values[] = {selected >= 0 ? cbDrives_->currentText() : QString(),
+                              QString::number(chks(0)), QString::number(chks(1)),
+                              QString::number(chks(2))};
+    // Saving is best effort, except that a preferences file locked by another program
+    // would make each write wait its while: the first one that gives up ends the save,
+    // and the user hears of it.
+    bool locked = false;
+    for (int i = 0; i < 4 && !locked; ++i)
+        locked = WriteRegValue(HKEY_CURRENT_USER, PreferencesKey, names[i], RegValue(values[i]),
+                               REG_SZ) == winreg::ERROR_LOCK_VIOLATION;
     Q_EMIT driveChosen(selected);
+    if (locked)
+        msgbox::show(isVisible() ? static_cast<QWidget*>(this) : parentWidget(),
+                     QStringLiteral("The preferences could not be saved: another program is "
+                                    "using the preferences file ") +
+                         winreg::userHivePath() +
+                         QStringLiteral(". They stay in force until the player is closed; "
+                                        "press Ok in the Options again to save them."));
 }

@@ -20,7 +20,9 @@ public:
     QCheckBox* chksBox(int i) const { return chks_.at(i); }
     QComboBox* cbDrives() const { return cbDrives_; }
 
-    // Saves the four preferences and makes the selected drive the chosen one.
+    // Saves the four preferences and makes the selected drive the chosen one. When another
+    // program keeps the preferences file locked, the save is given up and the user told;
+    // the values stay in force in the dialog's controls.
     void Update_Values();
 
     // Loads the stored check-box preferences; a missing value keeps the design value.
