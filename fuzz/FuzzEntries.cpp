@@ -4,6 +4,7 @@
 #include "platform/disc/DiscReader.h"
 #include "platform/disc/FileList.h"
 #include "platform/disc/ImageSheets.h"
+#include "platform/disc/NeroImage.h"
 #include "platform/registry/HiveTree.h"
 
 #include <QDir>
@@ -34,7 +35,7 @@ const QByteArray kRoot = QByteArrayLiteral("HKEY_CURRENT_USER");
 
 // --- disc ---
 
-enum class ImageKind { Iso, Bin, Cue, Toc };
+enum class ImageKind { Iso, Bin, Cue, Toc, Nrg };
 
 constexpr qint64 kRawSector = 2352;
 // The BIN file a fuzzed cue sheet or TOC file names: blank sectors, enough for a few
@@ -195,12 +196,12 @@ QString writeDiscImage(const QByteArray& input) {
     const QTemporaryDir& dir = workFolder();
     if (input.isEmpty() || !dir.isValid()) return {};
     const auto at = [&](const char* name) { return dir.filePath(QString::fromLatin1(name)); };
-    for (const char* name : {"disc.iso", "disc.bin", "disc.cue", "disc.toc"})
+    for (const char* name : {"disc.iso", "disc.bin", "disc.cue", "disc.toc", "disc.nrg"})
         QFile::remove(at(name));
 
     const QByteArray body = input.mid(1);
     const QByteArray companion(int(kCompanionSectors * kRawSector), '\0');
-    switch (ImageKind(quint8(input[0]) % 4)) {
+    switch (ImageKind(quint8(input[0]) % 5)) {
     case ImageKind::Iso:
         return writeFile(at("disc.iso"), body) ? at("disc.iso") : QString();
     case ImageKind::Bin:
@@ -216,6 +217,8 @@ QString writeDiscImage(const QByteArray& input) {
         return writeFile(at("disc.bin"), companion) && writeFile(at("disc.toc"), body)
                    ? at("disc.toc")
                    : QString();
+    case ImageKind::Nrg:
+        return writeFile(at("disc.nrg"), body) ? at("disc.nrg") : QString();
     }
     return {};
 }
@@ -230,6 +233,8 @@ QString disc(const QByteArray& input) {
             imagesheets::checkCueSheet(source);
         else if (source.endsWith(QLatin1String(".toc")))
             imagesheets::checkTocFile(source);
+        else if (source.endsWith(QLatin1String(".nrg")))
+            neroimage::check(source);
     } catch (const Failure&) {
     }
     return openAndExplore(source);

@@ -12,10 +12,11 @@ namespace fuzzentry {
 // back the same, and writing it again must give the same text.
 QString hive(const QByteArray& input);
 
-// The first byte chooses what the rest is: 0 an ISO image, 1 a raw BIN image (2352-byte
-// sectors) beside a fixed cue sheet, 2 a cue sheet, 3 a cdrdao TOC file, the last two
-// beside a small BIN file. The image is opened with DiscReader, its tree listed and its
-// files read: listing, look-up and reading must agree about every entry.
+// The first byte chooses what the rest is (modulo 5): 0 an ISO image, 1 a raw BIN image
+// (2352-byte sectors) beside a fixed cue sheet, 2 a cue sheet, 3 a cdrdao TOC file, the
+// last two beside a small BIN file, 4 a Nero image (its footer and chunks at the end). The image is
+// opened with DiscReader, its tree listed and its files read: listing, look-up and reading must
+// agree about every entry.
 QString disc(const QByteArray& input);
 
 // Writes a disc input as disc() reads it into the process's work folder and returns the

@@ -1,5 +1,5 @@
-// libFuzzer target: the disc reader and the cue/TOC sheet checks on damaged ISO trees,
-// BIN images and sheets.
+// libFuzzer target: the disc reader, the cue/TOC sheet checks and the Nero footer check on
+// damaged ISO trees, BIN images, sheets and Nero images (fuzz_disc.dict names their chunks).
 #include "FuzzEntries.h"
 
 #include <cstdint>

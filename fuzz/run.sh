@@ -29,6 +29,19 @@ for t in "${targets[@]}"; do
 done
 { printf '\0'; head -c $((40 * 2048)) "$media/vcd3.iso"; } >"$build/corpus/fuzz_disc/vcd-iso-head"
 { printf '\1'; head -c $((40 * 2352)) "$media/vcd3.bin"; } >"$build/corpus/fuzz_disc/vcd-bin-head"
+# A small Nero image: the first 40 sectors of the generated one (Mode 2, 2336 bytes each) as
+# its one track, and the footer vcdxbuild writes: ETNF, SINF, END! and NERO.
+be32() { printf "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(($1 >> 24 & 255)) $(($1 >> 16 & 255)) \
+    $(($1 >> 8 & 255)) $(($1 & 255)))"; }
+nrg_data=$((40 * 2336))
+{
+    printf '\4'
+    head -c "$nrg_data" "$media/vcd3.nrg"
+    printf 'ETNF'; be32 20; be32 0; be32 "$nrg_data"; be32 3; be32 0; be32 0
+    printf 'SINF'; be32 4; be32 1
+    printf 'END!'; be32 0
+    printf 'NERO'; be32 "$nrg_data"
+} >"$build/corpus/fuzz_disc/vcd-nrg-head"
 # For the hive: keys nested deeper than any recursion over them could go (this seed also
 # lets the fuzzer make inputs this long).
 { printf 'REGEDIT4\n\n[HKEY_CURRENT_USER'; printf '\\k%.0s' $(seq 40000); printf ']\n"v"="deep"\n'; } \
@@ -37,7 +50,9 @@ done
 failed=0
 for t in "${targets[@]}"; do
     log="$build/artifacts/$t.log"
-    if (cd "$build/artifacts" && "$build/$t" -max_total_time="$seconds" -timeout=10 \
+    dict=()
+    [ -f "$here/fuzz/$t.dict" ] && dict=(-dict="$here/fuzz/$t.dict")
+    if (cd "$build/artifacts" && "$build/$t" "${dict[@]}" -max_total_time="$seconds" -timeout=10 \
             -rss_limit_mb=2048 -seed="$seed" -print_final_stats=1 \
             -artifact_prefix="$build/artifacts/$t-" "$build/corpus/$t") >"$log" 2>&1; then
         runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")

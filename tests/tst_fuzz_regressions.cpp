@@ -26,7 +26,7 @@ constexpr int kVolumeDescriptor = 16;
 constexpr int kRootFolder = 18;
 constexpr int kVcdFolder = 21;
 
-enum class Kind { Iso = 0, Bin = 1, Cue = 2, Toc = 3 };
+enum class Kind { Iso = 0, Bin = 1, Cue = 2, Toc = 3, Nrg = 4 };
 
 enum class Damage {
     RootOf4GiB,     // the root folder's recorded size
@@ -115,6 +115,22 @@ QByteArray sheet(Kind kind, const QByteArray& text) {
     return QByteArray(1, char(kind)) + text;
 }
 
+QByteArray be32(quint32 n) {
+    QByteArray b(4, '\0');
+    qToBigEndian(n, b.data());
+    return b;
+}
+
+// A Nero image of nothing but a footer at its very start: an ETNF table of 300 tracks of
+// 23360 bytes each, END! and NERO.
+QByteArray nrgOf300Tracks() {
+    QByteArray entries;
+    for (int i = 0; i < 300; ++i)
+        entries += be32(0) + be32(23360) + be32(3) + be32(0) + be32(0);
+    return QByteArray(1, char(Kind::Nrg)) + "ETNF" + be32(quint32(entries.size())) + entries +
+           "END!" + "NERO" + be32(0);
+}
+
 } // namespace
 
 class TestFuzzRegressions : public QObject {
@@ -157,6 +173,10 @@ void TestFuzzRegressions::damagedDiscs_data() {
         << sheet(Kind::Toc, "CD_ROM_XA\nTRACK MODE2_RAW\nDATAFILE \"disc.bin\"\n"
                             "DATAFILE \"disc.bin\" #0 00:10:00\n")
         << QString() << QString();
+
+    // libcdio wrote 300 tracks into its table of 99, past the end of its handle.
+    QTest::newRow("nrg: 300 tracks, footer at the start")
+        << nrgOf300Tracks() << QString() << QString();
 }
 
 void TestFuzzRegressions::damagedDiscs() {

@@ -11,9 +11,12 @@ namespace {
 // libcdio calls the handler on the thread that made the failing call, so a per-thread
 // message belongs to that thread's call.
 thread_local QString lastMessage;
+thread_local QString failedAssertion;
 
 void keepMessage(cdio_log_level_t level, const char message[]) {
-    if (level >= CDIO_LOG_WARN && message) lastMessage = QString::fromLocal8Bit(message).trimmed();
+    if (level < CDIO_LOG_WARN || !message) return;
+    lastMessage = QString::fromLocal8Bit(message).trimmed();
+    if (level == CDIO_LOG_ASSERT && failedAssertion.isEmpty()) failedAssertion = lastMessage;
 }
 
 } // namespace
@@ -29,6 +32,12 @@ void init() {
 QString takeLastMessage() {
     QString m;
     m.swap(lastMessage);
+    return m;
+}
+
+QString takeFailedAssertion() {
+    QString m;
+    m.swap(failedAssertion);
     return m;
 }
 

@@ -13,4 +13,10 @@ void init();
 // The last warning or error libcdio logged on this thread, cleared by the call.
 QString takeLastMessage();
 
+// The first assertion libcdio failed on this thread since the last call, cleared by the
+// call; "" when none failed. libcdio's own handler aborts the program on one; ours returns,
+// and libcdio then carries on with what it found inconsistent, so the caller must give up
+// the handle whose call failed it.
+QString takeFailedAssertion();
+
 } // namespace cdiosupport

@@ -4,17 +4,25 @@
 #include "CdioSupport.h"
 #include "ImageSheets.h"
 #include "IsoRecords.h"
+#include "NeroImage.h"
+#include "RegularFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <atomic>
 #include <cdio/bytesex.h>
 #include <cdio/cdio.h>
 #include <cdio/iso9660.h>
 #include <cdio/xa.h>
+#include <cerrno>
+#include <mutex>
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -31,6 +39,17 @@ constexpr qint64 batchSectors = 32;
 constexpr qint64 maxFolderBytes = 16 * 1024 * 1024;
 
 enum class Kind { Device, Cue, Bin, Nrg, Toc, Iso };
+
+std::atomic<qint64> folderSectors{0};
+
+// Staging folders are named after the process that made them, so that one left behind by a
+// process that was killed can be told from one in use and removed by the next.
+const QString stagingPrefix = QStringLiteral("orvane-player-staging-");
+
+QString stagingTemplate() {
+    return QDir(QDir::tempPath())
+        .filePath(stagingPrefix + QString::number(::getpid()) + QStringLiteral("-XXXXXX"));
+}
 
 Kind kindOf(const QString& source) {
     const QString suffix = QFileInfo(source).suffix().toLower();
@@ -72,6 +91,9 @@ struct DiscReader::Impl {
     std::unique_ptr<QTemporaryDir> staging;
     qint64 endLsn = -1; // first sector past the disc; -1 when unknown
     qint64 batch = batchSectors;
+    QStringList files; // what an image is read from
+    // An assertion libcdio failed on this handle; nothing is read through it afterwards.
+    QString inconsistency;
 
     ~Impl() {
         if (cdio) cdio_destroy(cdio);
@@ -86,7 +108,10 @@ struct DiscReader::Impl {
 
     // The root folder as the volume descriptor records it; libcdio reads nothing for it.
     Node root() {
+        usable();
         iso9660_stat_t* s = cdio ? iso9660_fs_stat(cdio, "/") : iso9660_ifs_stat(iso, "/");
+        if (s && !noAssertionFailed()) iso9660_stat_free(std::exchange(s, nullptr));
+        usable();
         if (!s) throw unreadable(QStringLiteral("no ISO 9660 file system"));
         Node node;
         node.discName = "/";
@@ -112,7 +137,24 @@ struct DiscReader::Impl {
         if (sectors == 0) return;
         QByteArray bytes(sectors * isoBlock, '\0');
         readSectors(folder.extent.lsn, sectors, false, bytes.data());
+        folderSectors += sectors;
         if (!isorecords::folderIsSound(bytes)) throw damaged();
+    }
+
+    // Whether libcdio kept to its own assertions since the last look; the first one it
+    // failed is kept, and the handle is not used again.
+    bool noAssertionFailed() {
+        const QString failed = cdiosupport::takeFailedAssertion();
+        if (!failed.isEmpty() && inconsistency.isEmpty()) inconsistency = failed;
+        return inconsistency.isEmpty();
+    }
+
+    // Throws when libcdio failed an assertion on this handle: our log handler returns where
+    // libcdio's own would abort, and libcdio carries on with what it found inconsistent.
+    void usable() {
+        if (noAssertionFailed()) return;
+        cdiosupport::takeLastMessage(); // the assertion itself, said below
+        throw unreadable(QStringLiteral("libcdio found it inconsistent: %1").arg(inconsistency));
     }
 
     Failure unreadable(const QString& what) const {
@@ -126,7 +168,9 @@ struct DiscReader::Impl {
 
     QString stagedPath(const QString& name) {
         if (!staging) {
-            staging = std::make_unique<QTemporaryDir>();
+            static std::once_flag swept;
+            std::call_once(swept, [] { DiscReader::removeStaleStaging(); });
+            staging = std::make_unique<QTemporaryDir>(stagingTemplate());
             if (!staging->isValid())
                 throw Failure(QStringLiteral("Cannot make a temporary folder: %1")
                                   .arg(staging->errorString()));
@@ -144,6 +188,7 @@ struct DiscReader::Impl {
     // file named like the sheet whatever the FILE line says.
     void openCue(const QString& cuePath) {
         const imagesheets::CueSheet sheet = imagesheets::checkCueSheet(cuePath);
+        files << cuePath << sheet.dataFile;
         const QString handed = stagedPath(QStringLiteral("disc.cue"));
         writeStaged(handed, sheet.text);
         if (!QFile::link(sheet.dataFile,
@@ -155,9 +200,12 @@ struct DiscReader::Impl {
     void open() {
         cdiosupport::init();
         cdiosupport::takeLastMessage();
+        cdiosupport::takeFailedAssertion();
         kind = kindOf(source);
-        if (kind != Kind::Device && !QFileInfo(source).isFile())
-            throw Failure(QStringLiteral("The disc image %1 is missing.").arg(source));
+        if (kind != Kind::Device) {
+            RegularFile::require(source, QStringLiteral("The disc image %1").arg(source));
+            files << source;
+        }
         switch (kind) {
         case Kind::Cue:
             openCue(source);
@@ -177,13 +225,20 @@ struct DiscReader::Impl {
         }
         case Kind::Toc: {
             const QString handed = stagedPath(QStringLiteral("disc.toc"));
-            writeStaged(handed, imagesheets::checkTocFile(source));
+            QString data;
+            writeStaged(handed, imagesheets::checkTocFile(source, &data));
+            files << data;
             cdio = cdio_open(QFile::encodeName(handed).constData(), DRIVER_CDRDAO);
             // libcdio 2.1's cdrdao driver garbles all but single-sector Mode 2 reads.
             batch = 1;
             break;
         }
         case Kind::Nrg:
+            try {
+                neroimage::check(source);
+            } catch (const Failure& f) {
+                throw unreadable(f.description());
+            }
             cdio = cdio_open(QFile::encodeName(source).constData(), DRIVER_NRG);
             break;
         case Kind::Device:
@@ -191,15 +246,18 @@ struct DiscReader::Impl {
             break;
         case Kind::Iso:
             iso = iso9660_open_ext(QFile::encodeName(source).constData(), ISO_EXTENSION_ALL);
+            usable();
             if (!iso) throw unreadable(QStringLiteral("no ISO 9660 file system"));
             endLsn = QFileInfo(source).size() / isoBlock;
             return;
         }
+        usable();
         if (!cdio) throw unreadable(QString());
         // Long names of data discs come from the Joliet tree when there is one; a disc
         // without an ISO 9660 file system fails later, when a folder is read.
         iso9660_fs_read_superblock(cdio, ISO_EXTENSION_ALL);
         const lsn_t last = cdio_get_disc_last_lsn(cdio);
+        usable();
         endLsn = last == CDIO_INVALID_LSN ? -1 : last;
     }
 
@@ -209,6 +267,8 @@ struct DiscReader::Impl {
         const QByteArray& discPath = folder.discName;
         CdioList_t* list = cdio ? iso9660_fs_readdir(cdio, discPath.constData())
                                 : iso9660_ifs_readdir(iso, discPath.constData());
+        if (list && !noAssertionFailed()) iso9660_filelist_free(std::exchange(list, nullptr));
+        usable();
         if (!list) throw unreadable(QStringLiteral("folder %1").arg(QString::fromUtf8(discPath)));
         std::vector<Node> nodes;
         for (CdioListNode_t* n = _cdio_list_begin(list); n; n = _cdio_list_node_next(n)) {
@@ -255,11 +315,13 @@ struct DiscReader::Impl {
     }
 
     void readSectors(qint64 lsn, qint64 count, bool form2, char* out) {
+        usable();
         if (lsn < 0 || (endLsn >= 0 && lsn + count > endLsn))
             throw unreadable(
                 QStringLiteral("sector %1 lies past the end of the disc").arg(lsn + count - 1));
         if (iso) {
             const long got = iso9660_iso_seek_read(iso, out, lsn_t(lsn), long(count));
+            usable();
             if (got != long(count * isoBlock))
                 throw unreadable(QStringLiteral("sector %1").arg(lsn));
             return;
@@ -267,6 +329,7 @@ struct DiscReader::Impl {
         const driver_return_code_t rc =
             form2 ? cdio_read_mode2_sectors(cdio, out, lsn_t(lsn), true, uint32_t(count))
                   : cdio_read_data_sectors(cdio, out, lsn_t(lsn), isoBlock, uint32_t(count));
+        usable();
         if (rc != DRIVER_OP_SUCCESS) throw unreadable(QStringLiteral("sector %1").arg(lsn));
     }
 };
@@ -280,6 +343,42 @@ DiscReader::~DiscReader() = default;
 
 const QString& DiscReader::source() const {
     return d->source;
+}
+
+const QStringList& DiscReader::files() const {
+    return d->files;
+}
+
+QByteArray DiscReader::volumeStamp() {
+    QByteArray stamp(isoBlock, '\0');
+    d->readSectors(ISO_PVD_SECTOR, 1, false, stamp.data());
+    return stamp + QByteArray::number(d->endLsn);
+}
+
+qint64 DiscReader::folderSectorsRead() {
+    return folderSectors;
+}
+
+void DiscReader::removeStaleStaging() {
+    const QDir temp(QDir::tempPath());
+    const QStringList names =
+        temp.entryList({stagingPrefix + QLatin1Char('*')},
+                       QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        bool ok = false;
+        const qint64 pid =
+            name.mid(stagingPrefix.size()).section(QLatin1Char('-'), 0, 0).toLongLong(&ok);
+        if (!ok || pid <= 0 || pid == ::getpid()) continue;
+        const QString path = temp.filePath(name);
+        struct stat st {};
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+            st.st_uid != ::getuid())
+            continue;
+        // Only a folder whose process is gone: a live one (or one of another user's, which
+        // kill() may not signal) keeps its staging.
+        if (::kill(pid_t(pid), 0) == 0 || errno != ESRCH) continue;
+        QDir(path).removeRecursively();
+    }
 }
 
 bool DiscReader::isImageName(const QString& path) {

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -28,6 +29,23 @@ public:
 
     // Whether a file name has the suffix of a disc image this reader opens.
     static bool isImageName(const QString& path);
+
+    // The files an image is read from: the image, or the sheet and its data file; none for
+    // a device. An image whose files are unchanged holds the same disc.
+    const QStringList& files() const;
+
+    // What tells one disc in a device from another: the primary volume descriptor (which
+    // holds the root folder's record) and the disc's size. Throws when it cannot be read.
+    QByteArray volumeStamp();
+
+    // How many sectors of folders all readers have read, for tests and benchmarks of what a
+    // look-up costs.
+    static qint64 folderSectorsRead();
+
+    // Removes the staging folders (rewritten sheets handed to libcdio) that processes now
+    // gone left in the temporary folder: a process killed outright cannot remove its own.
+    // The first reader that stages in a process does this once.
+    static void removeStaleStaging();
 
     // The entries of a folder ("" is the disc's root), without "." and "..".
     // Throws when the folder is missing or cannot be read.

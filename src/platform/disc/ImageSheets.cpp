@@ -2,6 +2,7 @@
 
 #include "../Failure.h"
 #include "../Text.h"
+#include "RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,11 +18,9 @@ namespace {
 constexpr qint64 maxSheetBytes = 256 * 1024;
 
 QString readSheet(const QString& path, const QString& kind) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw Failure(QStringLiteral("Cannot open the %1 %2: %3").arg(kind, path, f.errorString()));
+    const RegularFile f(path);
     if (f.size() > maxSheetBytes) throw Failure(QStringLiteral("%1 is not a %2.").arg(path, kind));
-    QByteArray bytes = f.readAll();
+    QByteArray bytes = f.readAt(0, f.size());
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
     if (bytes.contains('\0')) throw Failure(QStringLiteral("%1 is not a %2.").arg(path, kind));
     return QString::fromUtf8(bytes);
@@ -52,18 +51,29 @@ QStringList words(const QString& line) {
 }
 
 // The data file a sheet names, beside the sheet unless the name is absolute. Sheets made on
-// Windows often differ from the file in letter case only, so such a file is taken too.
+// Windows often differ from the file in letter case only, so such a file is taken too. Only
+// a regular file is taken: libcdio would wait for ever on a FIFO, and read a device.
 QString dataFile(const QString& sheetPath, const QString& name) {
     const QFileInfo sheet(sheetPath);
     const QString path = QDir::isAbsolutePath(name) ? name : sheet.dir().filePath(name);
     const QFileInfo direct(path);
-    if (direct.isFile()) return direct.absoluteFilePath();
-    const QDir folder = direct.dir();
-    const QStringList all = folder.entryList(QDir::Files | QDir::Hidden);
-    for (const QString& candidate : all)
-        if (candidate.compare(direct.fileName(), Qt::CaseInsensitive) == 0)
-            return folder.absoluteFilePath(candidate);
-    throw Failure(QStringLiteral("The file \"%1\" named in %2 is missing.").arg(name, sheetPath));
+    QString found;
+    if (direct.exists()) {
+        found = direct.absoluteFilePath();
+    } else {
+        const QDir folder = direct.dir();
+        const QStringList all =
+            folder.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+        for (const QString& candidate : all)
+            if (candidate.compare(direct.fileName(), Qt::CaseInsensitive) == 0) {
+                found = folder.absoluteFilePath(candidate);
+                break;
+            }
+    }
+    const QString what = QStringLiteral("The file \"%1\" named in %2").arg(name, sheetPath);
+    if (found.isEmpty()) throw Failure(what + QStringLiteral(" is missing."));
+    RegularFile::require(found, what);
+    return found;
 }
 
 Failure badLine(const QString& path, int lineNo, const QString& why) {
@@ -182,7 +192,7 @@ CueSheet checkCueSheet(const QString& cuePath) {
     return sheet;
 }
 
-QByteArray checkTocFile(const QString& tocPath) {
+QByteArray checkTocFile(const QString& tocPath, QString* dataPath) {
     const QString kind = QStringLiteral("TOC file");
     const QString text = readSheet(tocPath, kind);
     static const QStringList discModes = {"CD_DA", "CD_ROM", "CD_ROM_XA"};
@@ -318,6 +328,7 @@ QByteArray checkTocFile(const QString& tocPath) {
                 QStringLiteral("The path of the data file of %1 is too long.").arg(tocPath));
         handed += bytes + '\n';
     }
+    if (dataPath) *dataPath = data;
     return handed;
 }
 

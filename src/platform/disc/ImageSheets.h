@@ -30,7 +30,7 @@ CueSheet checkCueSheet(const QString& cuePath);
 // place sectors, each in the form libcdio reads without fault, with the data file named by
 // its absolute path (libcdio 2.1 opens it relative to the working directory, not to the TOC
 // file). Only images held in one data file are taken (libcdio reads all sectors from the
-// first).
-QByteArray checkTocFile(const QString& tocPath);
+// first). `dataPath`, when given, receives the absolute path of that data file.
+QByteArray checkTocFile(const QString& tocPath, QString* dataPath = nullptr);
 
 } // namespace imagesheets

@@ -71,5 +71,7 @@ bool Mci::mediaPresent() const {
     const bool present = cdio_get_first_track_num(cdio) != CDIO_INVALID_TRACK &&
                          cdio_get_num_tracks(cdio) != CDIO_INVALID_TRACK;
     cdio_destroy(cdio);
+    // An assertion libcdio failed on this short-lived handle is not the next reader's.
+    cdiosupport::takeFailedAssertion();
     return present;
 }
