@@ -6,7 +6,8 @@
 #   - CPU time and peak memory playing a 20 s 1280x720 H.264 clip and a Video CD track;
 #   - time from start to the first picture;
 #   - CPU while stopped with a Video CD image in the drive (the one-second tick; mpv has no
-#     counterpart);
+#     counterpart), and with an ISO image whose root folder holds 15 MB of records, which
+#     must cost the tick no more;
 #   - the disc reader's rate reading a whole track, against dd reading as many bytes of the
 #     image file;
 #   - for scale, the peak memory of a bare Qt Widgets window with a menu bar: what the
@@ -32,7 +33,7 @@ if [ -z "${ORVANE_BENCH_INSIDE:-}" ]; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends mpv
   fi
   cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$build" --target orvane-player bench_disc_read bench_first_picture bench_bare_window \
+  cmake --build "$build" --target orvane-player bench_disc_read bench_first_picture bench_bare_window bench_large_root_iso \
     -j"$(nproc)" >"$build/build.log" 2>&1 || { tail -n 40 "$build/build.log"; exit 1; }
 
   mkdir -p "$media"
@@ -51,6 +52,7 @@ if [ -z "${ORVANE_BENCH_INSIDE:-}" ]; then
   fi
   # The track as a plain file, for mpv, which cannot read a disc image.
   "$build/bench_disc_read" "$media/vcd.cue" MPEGAV/AVSEQ01.DAT 65536 "$media/track.dat" >/dev/null
+  [ -s "$media/large-root.iso" ] || "$build/bench_large_root_iso" "$media/vcd.mpg" "$media/large-root.iso" 15
   # -noreset: the X server would reset whenever the player or mpv leaves as its last client,
   # and the next one started during the reset could not connect.
   ORVANE_BENCH_INSIDE=1 exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" bash "$0" "$@"
@@ -142,40 +144,50 @@ for _ in $(seq 9); do
 done
 row "start to first picture, s" "$(median <"$work/ours")" "$(median <"$work/theirs")" 1.3
 
-# Stopped with a Video CD image in the drive: the CPU of one minute of one-second ticks.
-"$player" "$media/vcd.cue" >/dev/null 2>&1 &
-pid=$!
-for _ in $(seq 100); do
-  wid=$(xdotool search --pid "$pid" --name 'avseq01.dat' 2>/dev/null | head -n1 || true)
-  [ -n "$wid" ] && break
-  sleep 0.1
-done
-[ -n "$wid" ] || { echo "the Video CD image did not play" >&2; exit 1; }
-# Stop works once the track plays (the menu item is off while it loads): press it until the
-# picture stands still.
-stopped=""
-for _ in 1 2 3; do
-  sleep 2
-  xdotool windowfocus --sync "$wid" 2>/dev/null || true
-  xdotool key --clearmodifiers ctrl+s
-  sleep 1
-  import -window "$wid" "$work/a.png"
-  sleep 1
-  import -window "$wid" "$work/b.png"
-  changed=$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true)
-  [ "${changed%% *}" = 0 ] && { stopped=yes; break; }
-done
-[ -n "$stopped" ] || { echo "Ctrl+S did not stop the Video CD track" >&2; exit 1; }
-sleep 3
-before=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-sleep 60
-after=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-kill "$pid"
-wait "$pid" 2>/dev/null || true
-idle=$(awk -v d=$((after - before)) -v hz="$hz" 'BEGIN {printf "%.3f", d / hz / 60 * 100}')
-if awk -v v="$idle" 'BEGIN {exit !(v < 0.2)}'; then met=yes; else met=NO; missed=$((missed + 1)); fi
-rows+=("stopped with a Video CD image, % of one core|$idle|-|-|< 0.2|$met")
-printf '%-44s %10s %10s %7s %6s %4s\n' "stopped with a Video CD image, % of a core" "$idle" - - "<0.2" "$met"
+# Stopped with a disc image in the drive: the CPU of one minute of one-second ticks.
+# idle_percent IMAGE : plays the image's first track, stops it and prints the % of one core.
+idle_percent() {
+  local image=$1 pid wid stopped="" before after changed
+  "$player" "$image" >/dev/null 2>&1 &
+  pid=$!
+  for _ in $(seq 300); do
+    wid=$(xdotool search --pid "$pid" --name 'avseq01.dat' 2>/dev/null | head -n1 || true)
+    [ -n "$wid" ] && break
+    sleep 0.1
+  done
+  [ -n "$wid" ] || { echo "the disc image $image did not play" >&2; return 1; }
+  # Stop works once the track plays (the menu item is off while it loads): press it until
+  # the picture stands still.
+  for _ in 1 2 3; do
+    sleep 2
+    xdotool windowfocus --sync "$wid" 2>/dev/null || true
+    xdotool key --clearmodifiers ctrl+s
+    sleep 1
+    import -window "$wid" "$work/a.png"
+    sleep 1
+    import -window "$wid" "$work/b.png"
+    changed=$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true)
+    [ "${changed%% *}" = 0 ] && { stopped=yes; break; }
+  done
+  [ -n "$stopped" ] || { echo "Ctrl+S did not stop the track of $image" >&2; return 1; }
+  sleep 3
+  before=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+  sleep 60
+  after=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  awk -v d=$((after - before)) -v hz="$hz" 'BEGIN {printf "%.3f", d / hz / 60 * 100}'
+}
+idle_row() {
+  local what=$1 idle=$2 met
+  if awk -v v="$idle" 'BEGIN {exit !(v < 0.2)}'; then met=yes; else met=NO; missed=$((missed + 1)); fi
+  rows+=("$what|$idle|-|-|< 0.2|$met")
+  printf '%-44s %10s %10s %7s %6s %4s\n' "$what" "$idle" - - "<0.2" "$met"
+}
+idle=$(idle_percent "$media/vcd.cue")
+idle_row "stopped with a Video CD image, % of one core" "$idle"
+idle=$(idle_percent "$media/large-root.iso")
+idle_row "stopped, ISO with a 15 MB root, % of one core" "$idle"
 
 # The disc reader against dd on as many bytes of the image file, both from the page cache.
 cat "$media/vcd.bin" >/dev/null

@@ -1,8 +1,10 @@
+#include "IsoImage.h"
 #include "platform/Failure.h"
 #include "platform/disc/DiscPaths.h"
 #include "platform/disc/DiscReader.h"
 #include "platform/disc/FileList.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -59,6 +61,7 @@ private Q_SLOTS:
     void fileListFolderReadsBackAsSet();
     void fileListRereadsOnlyWhenTold();
     void fileListKeepsFolderWhenItCannotBeRead();
+    void unchangedImageIsNotReadAgain();
 };
 
 void TestDiscPaths::init() {
@@ -300,6 +303,40 @@ void TestDiscPaths::fileListKeepsFolderWhenItCannotBeRead() {
     QCOMPARE(list.entries(), before);
     QVERIFY_THROWS_EXCEPTION(Failure, list.setFolder(media("vcd3.cue/Mpegsav")));
     QCOMPARE(list.folder(), folder.path());
+}
+
+// Look-ups on an image are answered from what was read while its files stay the same; an
+// image rewritten in place (same size, same file) is read afresh.
+void TestDiscPaths::unchangedImageIsNotReadAgain() {
+    QTemporaryDir dir;
+    const QString iso = dir.filePath(QStringLiteral("disc.iso"));
+    const auto write = [&](const QByteArray& folder) {
+        QFile f(iso);
+        const QByteArray bytes =
+            isoimage::make({isoimage::folder(folder, {isoimage::file("AVSEQ01.DAT", 2048)})});
+        return f.open(QIODevice::ReadWrite) && f.write(bytes) == bytes.size();
+    };
+    QVERIFY(write("MPEGAV"));
+    DiscPaths::setDiscRoots({iso});
+    QCOMPARE(DiscPaths::lookup(iso + QStringLiteral("/Mpegav")), QStringLiteral("MPEGAV"));
+    QCOMPARE(DiscPaths::lookup(iso), QStringLiteral("MPEGAV"));
+    const qint64 read = DiscReader::folderSectorsRead();
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(DiscPaths::lookup(iso + QStringLiteral("/mpegav")), QStringLiteral("MPEGAV"));
+        QCOMPARE(DiscPaths::lookup(iso), QStringLiteral("MPEGAV"));
+        QVERIFY(DiscPaths::isFolder(iso + QStringLiteral("/MPEGAV")));
+    }
+    QCOMPARE(DiscReader::folderSectorsRead(), read);
+
+    QVERIFY(write("VIDEOS"));
+    QFile touched(iso);
+    QVERIFY(touched.open(QIODevice::ReadWrite));
+    QVERIFY(touched.setFileTime(QDateTime::currentDateTime().addSecs(10),
+                                QFileDevice::FileModificationTime));
+    touched.close();
+    QCOMPARE(DiscPaths::lookup(iso + QStringLiteral("/Mpegav")), QString());
+    QCOMPARE(DiscPaths::lookup(iso + QStringLiteral("/Videos")), QStringLiteral("VIDEOS"));
+    QCOMPARE(DiscPaths::lookup(iso), QStringLiteral("VIDEOS"));
 }
 
 QTEST_GUILESS_MAIN(TestDiscPaths)

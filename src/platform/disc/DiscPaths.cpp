@@ -7,9 +7,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <sys/stat.h>
 
@@ -59,9 +62,131 @@ QStringList folderEntries(const QString& folder, QDir::Filters which) {
     return names;
 }
 
+// --- what is known of each disc ---
+//
+// The quiet refresh looks the track folder up about once a second; reading the disc's root
+// for it each time would cost in proportion to what the root holds (a root of megabytes
+// costs a good part of a core). So the answers of the look-ups are kept while the disc is
+// the same: an image whose files have the same identity, size and times, or a disc in a
+// device with the same volume descriptor, which holds the root folder's record.
+
+// One look-up's answer: what `find` gave, the root's first visible name, or a failure.
+struct Answer {
+    std::optional<DiscEntry> entry;
+    QString firstName;
+    QString failure; // a description; "" when the look-up worked
+};
+
+struct KnownDisc {
+    QStringList files; // an image's files; empty for a device
+    QByteArray stamp;
+    QHash<QString, Answer> answers;
+};
+
+// Bounds on what is kept: a few discs (the roots and the images looked into), a few dozen
+// paths on each.
+constexpr qsizetype maxKnownDiscs = 8;
+constexpr qsizetype maxAnswers = 64;
+
+std::mutex knownMutex;
+QHash<QString, KnownDisc> known; // by disc root
+
+// The identity, size and times of each file; "" when one cannot be looked at.
+QByteArray fileStamp(const QStringList& files) {
+    QByteArray stamp;
+    for (const QString& f : files) {
+        struct stat st {};
+        if (::stat(QFile::encodeName(f).constData(), &st) != 0) return {};
+        for (const qint64 n :
+             {qint64(st.st_dev), qint64(st.st_ino), qint64(st.st_size), qint64(st.st_mtim.tv_sec),
+              qint64(st.st_mtim.tv_nsec), qint64(st.st_ctim.tv_sec), qint64(st.st_ctim.tv_nsec)})
+            stamp += QByteArray::number(n) + ':';
+        stamp += ';';
+    }
+    return stamp;
+}
+
+std::optional<Answer> keptAnswer(const QString& root, const QByteArray& stamp, const QString& key) {
+    const std::lock_guard lock(knownMutex);
+    const auto disc = known.constFind(root);
+    if (stamp.isEmpty() || disc == known.cend() || disc->stamp != stamp) return std::nullopt;
+    const auto answer = disc->answers.constFind(key);
+    if (answer == disc->answers.cend()) return std::nullopt;
+    return *answer;
+}
+
+// The answer for `key` on the disc at `root`: the kept one while the disc is unchanged,
+// otherwise what `ask` finds on the opened disc. Throws when the disc cannot be opened.
+Answer answerFor(const QString& root, const QString& key,
+                 const std::function<std::optional<DiscEntry>(DiscReader&)>& ask,
+                 bool firstName = false) {
+    QStringList files;
+    {
+        const std::lock_guard lock(knownMutex);
+        if (const auto disc = known.constFind(root); disc != known.cend()) files = disc->files;
+    }
+    // An image is known by its files' identity without opening it.
+    if (!files.isEmpty())
+        if (std::optional<Answer> kept = keptAnswer(root, fileStamp(files), key)) return *kept;
+
+    DiscReader reader(root);
+    files = reader.files();
+    QByteArray stamp;
+    try {
+        stamp = files.isEmpty() ? reader.volumeStamp() : fileStamp(files);
+    } catch (const Failure&) {
+        // A disc without a volume descriptor is read afresh each time.
+    }
+    if (std::optional<Answer> kept = keptAnswer(root, stamp, key)) return *kept;
+
+    Answer answer;
+    try {
+        if (firstName) {
+            for (const DiscEntry& e : reader.list(QString()))
+                if (!hidden(e.name)) {
+                    answer.firstName = e.name;
+                    break;
+                }
+        } else {
+            answer.entry = ask(reader);
+        }
+    } catch (const Failure& f) {
+        answer.failure = f.description();
+    }
+    // A device's read errors may pass; an image's bytes say the same each time.
+    const bool keep = !stamp.isEmpty() && (answer.failure.isEmpty() || !files.isEmpty());
+    if (keep) {
+        const std::lock_guard lock(knownMutex);
+        KnownDisc& disc = known[root];
+        if (disc.stamp != stamp) disc = KnownDisc{files, stamp, {}};
+        if (disc.answers.size() >= maxAnswers) disc.answers.clear();
+        disc.answers.insert(key, answer);
+        if (known.size() > maxKnownDiscs) {
+            const KnownDisc kept = disc;
+            known.clear();
+            known.insert(root, kept);
+        }
+    }
+    return answer;
+}
+
+Answer checked(Answer answer) {
+    if (!answer.failure.isEmpty()) throw Failure(answer.failure);
+    return answer;
+}
+
 std::optional<DiscEntry> findOnDisc(const DiscPaths::DiscPath& p) {
-    DiscReader reader(p.root);
-    return reader.find(p.inside);
+    // Names on a disc match in any letter case, so the key does too.
+    const QString key =
+        p.inside.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/')).toCaseFolded();
+    return checked(answerFor(p.root, QLatin1Char('/') + key,
+                             [&](DiscReader& reader) { return reader.find(p.inside); }))
+        .entry;
+}
+
+// The first visible name on a disc's root; "" when it holds none.
+QString firstNameOnDisc(const QString& root) {
+    return checked(answerFor(root, QStringLiteral("first"), {}, true)).firstName;
 }
 
 } // namespace
@@ -90,13 +215,8 @@ std::optional<DiscPaths::DiscPath> DiscPaths::splitDiscPath(const QString& path)
 QString DiscPaths::lookup(const QString& path) {
     if (path.isEmpty()) return QString();
     if (const std::optional<DiscPath> p = splitDiscPath(path)) {
-        DiscReader reader(p->root);
-        if (p->inside.isEmpty()) {
-            for (const DiscEntry& e : reader.list(QString()))
-                if (!hidden(e.name)) return e.name;
-            return QString();
-        }
-        const std::optional<DiscEntry> e = reader.find(p->inside);
+        if (p->inside.isEmpty()) return firstNameOnDisc(p->root);
+        const std::optional<DiscEntry> e = findOnDisc(*p);
         return e ? e->name : QString();
     }
     struct stat st {};
