@@ -1,5 +1,7 @@
+#include "IsoImage.h"
 #include "PlayerFixture.h"
 #include "platform/Twips.h"
+#include "platform/disc/DiscReader.h"
 #include "settings/frmOptions.h"
 #include "settings/modRegistry.h"
 #include "tracks/Form2.h"
@@ -12,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <QtEndian>
+#include <sys/stat.h>
 
 namespace {
 
@@ -44,6 +48,34 @@ void storeDrive(const QString& root) {
 bool filled(const TrackStrip& s, int slot) {
     return s.Lbl1(slot)->isEnabled() &&
            s.Lbl1(slot)->palette().color(QPalette::Window) == TrackStrip::yellow();
+}
+
+QByteArray cueTrack(int number, const char* mode) {
+    return QStringLiteral("  TRACK %1 %2\n    INDEX 01 00:00:00\n")
+        .arg(number % 100, 2, 10, QLatin1Char('0'))
+        .arg(QLatin1String(mode))
+        .toLatin1();
+}
+
+QByteArray be32(quint32 n) {
+    QByteArray b(4, '\0');
+    qToBigEndian(n, b.data());
+    return b;
+}
+
+// A root of `others` empty files around two 4 KB tracks, in MPEGAV or at the root.
+QByteArray discWithLargeRoot(int others, bool trackFolder) {
+    QList<isoimage::Entry> root;
+    for (int i = 0; i < others; ++i)
+        root << isoimage::file(
+            QStringLiteral("FILE%1.TXT").arg(i, 5, 10, QLatin1Char('0')).toLatin1(), 0);
+    const QList<isoimage::Entry> tracks = {isoimage::file("AVSEQ01.DAT", 4096),
+                                           isoimage::file("AVSEQ02.DAT", 4096)};
+    if (trackFolder)
+        root << isoimage::folder("MPEGAV", tracks);
+    else
+        root = tracks + root;
+    return isoimage::make(root);
 }
 
 } // namespace
@@ -355,6 +387,114 @@ private Q_SLOTS:
         f.form->menu.mnuPlayVCD->trigger();
         QVERIFY(f.engine->commands().contains(QStringLiteral("open:") + f.form->state.TrackFolder +
                                               QStringLiteral("/AVSEQ01.DAT")));
+        QVERIFY(f.messages.isEmpty());
+    }
+
+    // A disc image our checks refuse is reported with the reason, and the engine never
+    // opens it as a file (it would read the sheet with a parser of its own).
+    void refusedImagesAreNotPlayedAsFiles_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("binBytes"); // of x.bin beside it
+        QTest::addColumn<QString>("said");
+        const QByteArray file = "FILE \"x.bin\" BINARY\n";
+        QByteArray hundred = file;
+        for (int i = 1; i <= 100; ++i)
+            hundred += cueTrack(i, "MODE2/2352");
+        QTest::newRow("100 tracks") << "x.cue" << hundred << 2352 * 20 << "more than 99 tracks";
+        QTest::newRow("MODE2/2048 track")
+            << "x.cue" << file + cueTrack(1, "MODE2/2048") << 2352 * 20 << "MODE2/2048";
+        QTest::newRow("audio tracks")
+            << "x.cue" << file + cueTrack(1, "AUDIO") + cueTrack(2, "AUDIO") << 2352 * 20
+            << "cannot be read";
+        QTest::newRow("one-sector bin")
+            << "x.cue" << file + cueTrack(1, "MODE2/2352") << 2352 << "cannot be read";
+        const QString sheet = QString::fromLatin1(file + cueTrack(1, "MODE2/2352"));
+        QByteArray utf16("\xFF\xFE");
+        utf16.append(reinterpret_cast<const char*>(sheet.utf16()), sheet.size() * 2);
+        QTest::newRow("UTF-16 sheet") << "x.cue" << utf16 << 2352 * 20 << "is not a cue sheet";
+        QByteArray large = file + cueTrack(1, "MODE2/2352");
+        while (large.size() <= 256 * 1024)
+            large += "REM a remark that makes the sheet long\n";
+        QTest::newRow("sheet over 256 KB") << "x.cue" << large << 2352 * 20 << "is not a cue sheet";
+        QTest::newRow("cue naming a FIFO")
+            << "x.cue" << QByteArray("FILE \"pipe.bin\" BINARY\n") + cueTrack(1, "MODE2/2352") << 0
+            << "is not a regular file";
+        QTest::newRow("BIN without a sheet")
+            << "y.bin" << QByteArray(2352 * 20, '\0') << 0 << "no cue sheet beside";
+        QTest::newRow("TOC with a MODE2 track")
+            << "x.toc" << QByteArray("CD_ROM_XA\nTRACK MODE2\nDATAFILE \"x.bin\"\n") << 2352 * 20
+            << "MODE2";
+        QByteArray nero;
+        for (int i = 0; i < 300; ++i)
+            nero += be32(0) + be32(23360) + be32(3) + be32(0) + be32(0);
+        QTest::newRow("damaged Nero image")
+            << "x.nrg" << QByteArray("ETNF") + be32(6000) + nero + "END!NERO" + be32(0) << 0
+            << "damaged Nero image";
+        // A sound image that just is no Video CD.
+        QTest::newRow("data disc")
+            << "data.iso" << isoimage::make({isoimage::file("README.TXT", 100)}) << 0
+            << "holds no Video CD";
+    }
+
+    void refusedImagesAreNotPlayedAsFiles() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(int, binBytes);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QFile image(path);
+        QVERIFY(image.open(QIODevice::WriteOnly) && image.write(content) == content.size());
+        image.close();
+        if (binBytes > 0) {
+            QFile bin(dir.filePath(QStringLiteral("x.bin")));
+            QVERIFY(bin.open(QIODevice::WriteOnly) && bin.resize(binBytes));
+        }
+        QCOMPARE(
+            ::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe.bin"))).constData(), 0600),
+            0);
+
+        PlayerFixture f;
+        f.form->PlayOutsideFile(path);
+        QCOMPARE(f.messages.size(), 1);
+        QVERIFY2(f.messages[0].startsWith(QStringLiteral("Error : ")) &&
+                     f.messages[0].contains(said),
+                 qPrintable(f.messages[0]));
+        for (const QString& call : std::as_const(f.engine->calls))
+            QVERIFY2(!call.startsWith(QStringLiteral("open:")), qPrintable(call));
+        QCOMPARE(f.form->options().cbDrives()->findText(path), -1);
+    }
+
+    // The quiet refresh runs once a second while stopped: an unchanged disc costs it no
+    // folder read, however large the disc's root.
+    void quietRefreshReadsAnUnchangedDiscOnce_data() {
+        QTest::addColumn<bool>("trackFolder");
+        QTest::newRow("Video CD, root of 3000 entries") << true;
+        QTest::newRow("data disc, tracks among 3000 at the root") << false;
+    }
+
+    void quietRefreshReadsAnUnchangedDiscOnce() {
+        QFETCH(bool, trackFolder);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("large.iso"));
+        QFile image(path);
+        const QByteArray bytes = discWithLargeRoot(3000, trackFolder);
+        QVERIFY(image.open(QIODevice::WriteOnly) && image.write(bytes) == bytes.size());
+        image.close();
+
+        PlayerFixture f;
+        f.form->driveProbe().insertImage(path);
+        f.form->RefreshTrackList();
+        QVERIFY(filled(f.strip(), 1));
+        QVERIFY(!filled(f.strip(), 2));
+        const qint64 sectors = DiscReader::folderSectorsRead();
+        const int rereads = f.form->File1().rereads();
+        for (int i = 0; i < 5; ++i)
+            f.form->RefreshTrackList();
+        QCOMPARE(DiscReader::folderSectorsRead() - sectors, qint64(0));
+        QCOMPARE(f.form->File1().rereads(), rereads);
+        QVERIFY(filled(f.strip(), 1));
         QVERIFY(f.messages.isEmpty());
     }
 

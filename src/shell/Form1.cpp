@@ -203,9 +203,17 @@ void Form1::autoPlay() {
 }
 
 void Form1::PlayOutsideFile(const QString& path) {
-    if (Steps().value([&] { return probe_.isVideoCdImage(path); }, false)) {
+    const DriveProbe::ImageCheck image =
+        Steps().value([&] { return probe_.checkImage(path); }, DriveProbe::ImageCheck{});
+    if (image.videoCd) {
         probe_.insertImage(path);
         scanner_.PlayVideoCD();
+        return;
+    }
+    // A disc image plays as a disc or not at all: the engine would parse a refused sheet
+    // its own way (and open whatever it names).
+    if (image.image) {
+        msgbox::show(this, QStringLiteral("Error : ") + image.refusal);
         return;
     }
     state.ExternalFile = true;

@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 #include "platform/Steps.h"
 #include "platform/disc/DiscPaths.h"
+#include "platform/disc/DiscReader.h"
 #include "platform/disc/Drives.h"
 #include "platform/disc/Mci.h"
 #include "settings/frmOptions.h"
@@ -123,20 +124,26 @@ void DriveProbe::insertImage(const QString& imagePath) {
     mci_.sendString(QStringLiteral("open cdaudio alias cd wait shareable"), nullptr);
 }
 
-bool DriveProbe::isVideoCdImage(const QString& path) const {
-    static const QStringList kImageTypes = {QStringLiteral("cue"), QStringLiteral("bin"),
-                                            QStringLiteral("nrg"), QStringLiteral("toc"),
-                                            QStringLiteral("iso")};
-    const QString name = paths::nameOf(path);
-    const QString type = name.mid(name.lastIndexOf(QLatin1Char('.')) + 1).toLower();
-    if (!name.contains(QLatin1Char('.')) || !kImageTypes.contains(type)) return false;
+DriveProbe::ImageCheck DriveProbe::checkImage(const QString& path) const {
+    ImageCheck check;
+    if (!DiscReader::isImageName(path)) return check;
+    check.image = true;
     // Look inside the image as a disc, then put the roots back as they were.
     const QStringList roots = DiscPaths::discRoots();
     DiscPaths::setDiscRoots(roots + QStringList{path});
-    const bool vcd = DiscPaths::isFolder(paths::join(path, QStringLiteral("Mpegav"))) ||
-                     DiscPaths::isFolder(paths::join(path, QStringLiteral("Mpegsav")));
+    try {
+        DiscPaths::lookup(path); // reads the root: fails, with the reason, on a refused image
+        check.videoCd = DiscPaths::isFolder(paths::join(path, QStringLiteral("Mpegav"))) ||
+                        DiscPaths::isFolder(paths::join(path, QStringLiteral("Mpegsav")));
+        if (!check.videoCd)
+            check.refusal =
+                QStringLiteral("The disc image %1 holds no Video CD (no MPEGAV or MPEGSAV folder).")
+                    .arg(path);
+    } catch (const Failure& f) {
+        check.refusal = f.description();
+    }
     DiscPaths::setDiscRoots(roots);
-    return vcd;
+    return check;
 }
 
 QString DriveProbe::imageHolding(const QString& path) const {

@@ -17,8 +17,18 @@ public:
     // Throws Failure when the device's answer cannot be read.
     bool CheckCdMedia(bool prompt);
 
+    // What a file named like a disc image (.cue, .bin, .nrg, .toc, .iso) holds. Such a file
+    // plays as a disc or not at all: handed to the engine as a file, a sheet our checks
+    // refuse would be read by the engine's own parser.
+    struct ImageCheck {
+        bool image = false;   // named like a disc image
+        bool videoCd = false; // readable, with a Video CD track folder
+        QString refusal;      // why an image cannot be played; "" for a Video CD
+    };
+    ImageCheck checkImage(const QString& path) const;
+
     // Whether a file is a disc image whose file system holds a Video CD track folder.
-    bool isVideoCdImage(const QString& path) const;
+    bool isVideoCdImage(const QString& path) const { return checkImage(path).videoCd; }
 
     // The Video CD image that holds the file `path` names below it (/x/a.cue for
     // /x/a.cue/MPEGAV/AVSEQ01.DAT), whether or not it is in the image drive; "" for none.
