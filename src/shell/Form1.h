@@ -1,8 +1,8 @@
 #pragma once
 
+#include "about/HelpCommands.h"
 #include "platform/disc/Drives.h"
 #include "platform/disc/Mci.h"
-#include "about/HelpCommands.h"
 #include "playback/ErrorReporter.h"
 #include "playback/MediaOpener.h"
 #include "playback/PlayStateMachine.h"
