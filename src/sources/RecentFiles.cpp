@@ -30,15 +30,14 @@ void RecentFiles::AddRecentFile(const QString& path) {
     // A blank name adds nothing; any other is kept to the letter, spaces at its ends too,
     // since they belong to the file's name.
     if (path.trimmed().isEmpty()) return;
-    const QString& t = path;
     auto& items = c_.menu.mnuRecent;
     for (int i = 0; i < 5; ++i)
-        if (!items[i]->text().isEmpty() && paths::same(pathOf(i), t)) return;
+        if (!items[i]->text().isEmpty() && paths::same(pathOf(i), path)) return;
 
     if (items[4]->isVisible()) {
         for (int i = 4; i > 0; --i)
             setItem(i, pathOf(i - 1));
-        setItem(0, t);
+        setItem(0, path);
     } else {
         int slot = 0;
         for (int i = 3; i >= 0; --i) {
@@ -47,7 +46,7 @@ void RecentFiles::AddRecentFile(const QString& path) {
                 break;
             }
         }
-        setItem(slot, t);
+        setItem(slot, path);
         items[slot]->setVisible(true);
     }
     if (!c_.menu.mnuD02->isVisible()) c_.menu.mnuD02->setVisible(true);

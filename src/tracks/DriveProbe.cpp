@@ -16,7 +16,21 @@
 
 namespace {
 constexpr int kCdMark = 1;
-}
+
+// While it lives, an image not in the image drive is looked into as a disc too.
+class LookInto {
+public:
+    explicit LookInto(const QString& image) : roots_(DiscPaths::discRoots()) {
+        DiscPaths::setDiscRoots(roots_ + QStringList{image});
+    }
+    ~LookInto() { DiscPaths::setDiscRoots(roots_); }
+    LookInto(const LookInto&) = delete;
+    LookInto& operator=(const LookInto&) = delete;
+
+private:
+    QStringList roots_;
+};
+} // namespace
 
 void DriveProbe::FillDriveList() {
     Steps steps;
@@ -109,7 +123,6 @@ void DriveProbe::insertImage(const QString& imagePath) {
     FillDriveList();
     FindCdDrive(false);
     c_.values.LastFolder = lastFolder;
-    DiscPaths::setDiscRoots(drives_.discRoots());
     QComboBox* list = c_.options.cbDrives();
     int index = list->findText(imagePath, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0) {
@@ -128,9 +141,7 @@ DriveProbe::ImageCheck DriveProbe::checkImage(const QString& path) const {
     ImageCheck check;
     if (!DiscReader::isImageName(path)) return check;
     check.image = true;
-    // Look inside the image as a disc, then put the roots back as they were.
-    const QStringList roots = DiscPaths::discRoots();
-    DiscPaths::setDiscRoots(roots + QStringList{path});
+    const LookInto disc(path);
     try {
         DiscPaths::lookup(path); // reads the root: fails, with the reason, on a refused image
         check.videoCd = DiscPaths::isFolder(paths::join(path, QStringLiteral("Mpegav"))) ||
@@ -142,7 +153,6 @@ DriveProbe::ImageCheck DriveProbe::checkImage(const QString& path) const {
     } catch (const Failure& f) {
         check.refusal = f.description();
     }
-    DiscPaths::setDiscRoots(roots);
     return check;
 }
 
@@ -152,11 +162,8 @@ QString DriveProbe::imageHolding(const QString& path) const {
         const QFileInfo info(up);
         if (!info.exists()) continue;
         if (!info.isFile() || !isVideoCdImage(up)) return QString();
-        const QStringList roots = DiscPaths::discRoots();
-        DiscPaths::setDiscRoots(roots + QStringList{up});
-        const bool held = DiscPaths::isFile(path);
-        DiscPaths::setDiscRoots(roots);
-        return held ? up : QString();
+        const LookInto disc(up);
+        return DiscPaths::isFile(path) ? up : QString();
     }
     return QString();
 }

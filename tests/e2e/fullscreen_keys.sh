@@ -61,12 +61,7 @@ wait_track 1
 normal=$(window_size)
 fs=$(full_screen)
 xdotool key F4
-for _ in $(seq 1 100); do
-  state=$(wm_state "$WID")
-  [[ $state == *_NET_WM_STATE_HIDDEN* || $state == *Iconic* ]] && break
-  sleep 0.1
-done
-[[ $state == *_NET_WM_STATE_HIDDEN* || $state == *Iconic* ]] || fail "F4 did not minimise the player: $state"
+wait_minimised F4
 wait_gone "$fs"
 focus_window "$WID"
 for _ in $(seq 1 50); do [ "$(window_size)" = "$normal" ] && break; sleep 0.1; done

@@ -445,6 +445,18 @@ wm_state() {
   { xprop -id "$1" _NET_WM_STATE 2>/dev/null; xprop -id "$1" WM_STATE 2>/dev/null; } | tr '\n\t' '  '
 }
 
+# wait_minimised WHAT : waits up to 5 s until the window manager shows the player minimised;
+# fails naming WHAT otherwise.
+wait_minimised() {
+  local state=""
+  for _ in $(seq 1 50); do
+    state=$(wm_state "$WID")
+    [[ $state == *_NET_WM_STATE_HIDDEN* || $state == *Iconic* ]] && return 0
+    sleep 0.1
+  done
+  fail "$1 did not minimise the player: $state"
+}
+
 # wait_active W : waits up to 10 s until W is the active window.
 wait_active() {
   for _ in $(seq 1 100); do

@@ -76,12 +76,7 @@ echo "sizes: Size menu and F5/F6/F7 fit the window"
 
 # Action > Pause & Minimize: the window manager shows the player minimised.
 menu_command $ACTION $MINIMIZE
-for _ in $(seq 1 50); do
-  state=$(wm_state "$WID")
-  [[ $state == *_NET_WM_STATE_HIDDEN* || $state == *Iconic* ]] && break
-  sleep 0.1
-done
-[[ $state == *_NET_WM_STATE_HIDDEN* || $state == *Iconic* ]] || fail "Pause & Minimize did not minimise: $state"
+wait_minimised "Pause & Minimize"
 focus_window "$WID"
 expect_size default "restored after Pause & Minimize"
 echo "Pause & Minimize: minimised"
