@@ -81,6 +81,10 @@ void ScriptedEngine::open(const QString& path) {
     autoState(Playing);
 }
 
+void ScriptedEngine::showNotice(const QString& text, const QString&) {
+    notices << text;
+}
+
 void ScriptedEngine::showDialog(int which) {
     record(QStringLiteral("dialog:%1").arg(which));
     check("showDialog");

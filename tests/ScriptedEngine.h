@@ -26,6 +26,7 @@ public:
     QStringList codecs;      // missing codecs: "description|url"
     QString code = QStringLiteral("E1"), description = QStringLiteral("Broken media.");
     QMap<int, bool> options;
+    QStringList notices;     // texts given to showNotice
     bool autoEvents = false; // open/stop/play/pause raise their state events
     bool queued = false;     // ... through the event loop, as a real engine does
 
@@ -50,6 +51,7 @@ public:
     QString codecUrl(int index) const override;
     QString errorCode() const override;
     QString errorDescription() const override;
+    void showNotice(const QString& text, const QString& details) override;
     bool boolOption(int id) const override;
     void setBoolOption(int id, bool on) override;
     void setLongOption(int id, long value) override;

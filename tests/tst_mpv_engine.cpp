@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSet>
@@ -600,6 +601,24 @@ private Q_SLOTS:
         QCOMPARE(e.displaySize(), int(MediaEngine::SizeHalf));
         QCOMPARE(e.pictureRect().size(), QSize(160, 120));
         QVERIFY(!failureOf([&] { e.showDialog(7); }).isEmpty());
+    }
+
+    // A notice takes the status line, with its details as the tooltip, until the state
+    // changes.
+    void noticeShowsUntilTheStateChanges() {
+        MpvEngine e;
+        e.show();
+        QLabel* line = nullptr;
+        for (QLabel* l : e.findChildren<QLabel*>())
+            if (l->text() == QLatin1String("Ready")) line = l;
+        QVERIFY(line);
+        e.showNotice(QStringLiteral("<b>Not saved</b>"), QStringLiteral("The details."));
+        QCOMPARE(line->text(), QStringLiteral("<b>Not saved</b>"));
+        QCOMPARE(line->textFormat(), Qt::PlainText);
+        QCOMPARE(line->toolTip(), QStringLiteral("The details."));
+        e.open(media("clip.mpg"));
+        QTRY_COMPARE_WITH_TIMEOUT(line->text(), QStringLiteral("Playing"), kWait);
+        QVERIFY(line->toolTip().isEmpty());
     }
 
     void helpNamesLibraryVersions() {

@@ -2,6 +2,7 @@
 #include "PlayerFixture.h"
 #include "platform/Twips.h"
 #include "settings/DriveList.h"
+#include "settings/PreferenceSaver.h"
 #include "settings/frmOptions.h"
 #include "settings/modRegistry.h"
 
@@ -188,7 +189,16 @@ private Q_SLOTS:
         QCOMPARE(f.form->values.DriveIndex, qint16(1));
     }
 
+    // Another program holds the preferences file's lock: OK closes the dialog at once, the
+    // window keeps answering while the save waits, and the save either goes through when
+    // the lock is let go in time, or is given up with a notice in the status line.
+    void okWhileAnotherProgramLocksThePreferences_data() {
+        QTest::addColumn<int>("releaseAfterMs"); // -1: held until the save gives up
+        QTest::newRow("held throughout") << -1;
+        QTest::newRow("let go in time") << 300;
+    }
     void okWhileAnotherProgramLocksThePreferences() {
+        QFETCH(int, releaseAfterMs);
         PlayerFixture f;
         modRegistry::EnsureRegKey(modRegistry::HKEY_CURRENT_USER, modRegistry::PreferencesKey);
         f.form->firstActivation();
@@ -203,18 +213,43 @@ private Q_SLOTS:
         });
         f.form->menu.mnuOptions->trigger();
         QVERIFY(!o.isVisible());
-        // The save is given up, once, and the user told; the value is in force all the same.
-        QCOMPARE(f.messages.size(), 1);
-        QVERIFY2(f.messages[0].contains(QStringLiteral("could not be saved")) &&
-                     f.messages[0].contains(hive),
-                 qPrintable(f.messages[0]));
+        QCOMPARE(o.chks(2), 1); // in force whatever becomes of the save
+        QVERIFY(PreferenceSaver::instance().waiting());
         QCOMPARE(readHive(hive), before);
-        QCOMPARE(o.chks(2), 1);
 
+        // The window answers meanwhile: Ctrl+O brings up the open dialog while the save waits.
+        bool dialogShown = false;
+        bool waitedMeanwhile = false;
+        whenModal([&](QWidget* dialog) {
+            dialogShown = true;
+            waitedMeanwhile = PreferenceSaver::instance().waiting();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        f.form->show();
+        f.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        QTest::keyClick(f.form.get(), Qt::Key_O, Qt::ControlModifier);
+        QTRY_VERIFY(dialogShown);
+        QVERIFY(waitedMeanwhile);
+
+        if (releaseAfterMs >= 0) QTimer::singleShot(releaseAfterMs, [&] { lock.release(); });
+        QTRY_VERIFY_WITH_TIMEOUT(!PreferenceSaver::instance().waiting(), 10000);
+        QVERIFY(f.messages.isEmpty());
+        if (releaseAfterMs >= 0) {
+            QCOMPARE(stored(QStringLiteral("LoopPlay")), QStringLiteral("1"));
+            QVERIFY(f.engine->notices.isEmpty());
+            return;
+        }
+        QCOMPARE(readHive(hive), before);
+        QCOMPARE(f.engine->notices.size(), 1);
+        QVERIFY2(f.engine->notices[0].contains(QStringLiteral("could not be saved")),
+                 qPrintable(f.engine->notices[0]));
+
+        // Nothing lost: OK again, with the lock let go, stores the values in force.
         lock.release();
         o.Update_Values();
         QCOMPARE(stored(QStringLiteral("LoopPlay")), QStringLiteral("1"));
-        QCOMPARE(f.messages.size(), 1);
+        QCOMPARE(f.engine->notices.size(), 1);
     }
 
     void noDriveStoresAnEmptyDrive() {

@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 #include "platform/Steps.h"
 #include "platform/Twips.h"
+#include "settings/PreferenceSaver.h"
 #include "settings/modRegistry.h"
 #include "shell/AppIcon.h"
 
@@ -164,8 +165,8 @@ void frmAbout::storeShowAboutWindow() {
     using namespace modRegistry;
     if (stored_) return;
     stored_ = true;
-    WriteRegValue(HKEY_CURRENT_USER, PreferencesKey, kShowAboutWindow,
-                  RegValue(QString::number(chkShow_->isChecked() ? 1 : 0)), REG_SZ);
+    PreferenceSaver::instance().store(
+        {{kShowAboutWindow, QString::number(chkShow_->isChecked() ? 1 : 0)}});
 }
 
 void frmAbout::StartSysInfo() {

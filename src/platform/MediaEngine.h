@@ -65,6 +65,10 @@ public:
     virtual QString errorCode() const = 0;
     virtual QString errorDescription() const = 0;
 
+    // A passing notice in the status line, with its details as the line's tooltip; it
+    // stays until the engine's state next changes, or for half a minute at most.
+    virtual void showNotice(const QString& text, const QString& details) = 0;
+
     // Numbered options.
     virtual bool boolOption(int id) const = 0;
     virtual void setBoolOption(int id, bool on) = 0;

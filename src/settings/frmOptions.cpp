@@ -1,8 +1,8 @@
 #include "frmOptions.h"
 
 #include "DriveList.h"
+#include "PreferenceSaver.h"
 #include "modRegistry.h"
-#include "platform/MessageBox.h"
 #include "platform/Twips.h"
 
 #include <QCheckBox>
@@ -134,19 +134,9 @@ void frmOptions::Update_Values() {
     const QString values[] = {selected >= 0 ? cbDrives_->currentText() : QString(),
                               QString::number(chks(0)), QString::number(chks(1)),
                               QString::number(chks(2))};
-    // Saving is best effort, except that a preferences file locked by another program
-    // would make each write wait its while: the first one that gives up ends the save,
-    // and the user hears of it.
-    bool locked = false;
-    for (int i = 0; i < 4 && !locked; ++i)
-        locked = WriteRegValue(HKEY_CURRENT_USER, PreferencesKey, names[i], RegValue(values[i]),
-                               REG_SZ) == winreg::ERROR_LOCK_VIOLATION;
+    PreferenceSaver::Values stored;
+    for (int i = 0; i < 4; ++i)
+        stored.append({names[i], values[i]});
+    PreferenceSaver::instance().store(stored);
     Q_EMIT driveChosen(selected);
-    if (locked)
-        msgbox::show(isVisible() ? static_cast<QWidget*>(this) : parentWidget(),
-                     QStringLiteral("The preferences could not be saved: another program is "
-                                    "using the preferences file ") +
-                         winreg::userHivePath() +
-                         QStringLiteral(". They stay in force until the player is closed; "
-                                        "press Ok in the Options again to save them."));
 }

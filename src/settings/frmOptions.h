@@ -21,8 +21,8 @@ public:
     QComboBox* cbDrives() const { return cbDrives_; }
 
     // Saves the four preferences and makes the selected drive the chosen one. When another
-    // program keeps the preferences file locked, the save is given up and the user told;
-    // the values stay in force in the dialog's controls.
+    // program keeps the preferences file locked, the save waits without holding up the
+    // window, and is given up after a while; the values stay in force in the controls.
     void Update_Values();
 
     // Loads the stored check-box preferences; a missing value keeps the design value.

@@ -13,6 +13,7 @@
 #include "platform/disc/DiscPaths.h"
 #include "platform/disc/FileList.h"
 #include "playback/frmCodecList.h"
+#include "settings/PreferenceSaver.h"
 #include "settings/frmOptions.h"
 #include "sources/Module1.h"
 #include "tracks/TrackStrip.h"
@@ -106,6 +107,7 @@ void Form1::wireEvents() {
     connect(&Timer1, &QTimer::timeout, this, [this] { machine_.onTick(); });
     connect(options_, &frmOptions::driveChosen, this,
             [this](int index) { values.DriveIndex = static_cast<qint16>(index); });
+    connect(&PreferenceSaver::instance(), &PreferenceSaver::gaveUp, e, &MediaEngine::showNotice);
 }
 
 void Form1::wireMenus() {

@@ -186,6 +186,12 @@ MpvEngine::MpvEngine(QWidget* parent) : MediaEngine(parent) {
     status_->setTextFormat(Qt::PlainText); // it shows file names, which may look like markup
     status_->setMinimumWidth(0);
     status_->setIndent(4);
+    noticeTimer_.setSingleShot(true);
+    noticeTimer_.setInterval(30000);
+    connect(&noticeTimer_, &QTimer::timeout, this, [this] {
+        notice_.clear();
+        updateStatus();
+    });
     fullView_ = std::make_unique<VideoView>();
     fullView_->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     fullView_->setWindowTitle(QStringLiteral("Full Screen"));
@@ -852,7 +858,23 @@ void MpvEngine::updateStatus() {
             break;
         }
     }
+    if (!notice_.isEmpty() && text == noticeOver_) {
+        status_->setText(notice_);
+        return;
+    }
+    notice_.clear();
+    status_->setToolTip(QString());
     status_->setText(text);
+}
+
+void MpvEngine::showNotice(const QString& text, const QString& details) {
+    notice_.clear();
+    updateStatus();
+    noticeOver_ = status_->text();
+    notice_ = text;
+    status_->setToolTip(details);
+    noticeTimer_.start();
+    updateStatus();
 }
 
 // --- input on the picture ---

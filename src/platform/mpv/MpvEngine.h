@@ -68,6 +68,7 @@ public:
     QString codecUrl(int index) const override;
     QString errorCode() const override { return errorCode_; }
     QString errorDescription() const override { return errorDescription_; }
+    void showNotice(const QString& text, const QString& details) override;
 
     bool boolOption(int id) const override;
     void setBoolOption(int id, bool on) override;
@@ -153,6 +154,9 @@ private:
     std::unique_ptr<VideoView> fullView_; // top-level, shown for DisplaySize 3
     ControlBar* bar_ = nullptr;
     QLabel* status_ = nullptr;
+    // A notice shown in the status line while the state text stays `noticeOver_`.
+    QString notice_, noticeOver_;
+    QTimer noticeTimer_;
     QMenu* menu_ = nullptr;
 
     QString fileName_;

@@ -20,9 +20,10 @@
 namespace winreg::hive {
 namespace {
 
-// How long a change waits for another process that holds the hive's lock: a save made
-// from the window must not freeze it for as long as some other program keeps the lock.
+// How long a change waits for another process that holds the hive's lock, unless the
+// thread says otherwise: a save must not wait for as long as some other program keeps it.
 constexpr std::chrono::milliseconds kLockPatience{2000};
+thread_local std::chrono::milliseconds lockPatience = kLockPatience;
 
 enum class LockState { Held, Busy, Failed };
 
@@ -35,6 +36,7 @@ enum class LockState { Held, Busy, Failed };
 LockState lockWithin(int fd, std::chrono::milliseconds patience) {
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return LockState::Held;
     if (errno != EWOULDBLOCK && errno != EINTR) return LockState::Failed;
+    if (patience <= std::chrono::milliseconds::zero()) return LockState::Busy;
     const int spare = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     if (spare < 0) return LockState::Failed;
 
@@ -77,7 +79,7 @@ public:
                      O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
         if (fd_ < 0) return;
         struct stat st {};
-        if (::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode)) state_ = lockWithin(fd_, kLockPatience);
+        if (::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode)) state_ = lockWithin(fd_, lockPatience);
         if (state_ != LockState::Held) {
             ::close(fd_);
             fd_ = -1;
@@ -324,3 +326,19 @@ LONG HiveFile::save(const QByteArray& text) {
 }
 
 } // namespace winreg::hive
+
+namespace winreg {
+
+LockPatience::LockPatience(std::chrono::milliseconds patience) : previous_(hive::lockPatience) {
+    hive::lockPatience = patience;
+}
+
+LockPatience::~LockPatience() {
+    hive::lockPatience = previous_;
+}
+
+std::chrono::milliseconds LockPatience::current() {
+    return hive::lockPatience;
+}
+
+} // namespace winreg

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <cstdint>
 
 // The registry as the player's Windows code knows it: predefined root keys, keys opened
@@ -104,5 +105,21 @@ void setHivePaths(const QString& userHive, const QString& systemHive);
 void useDefaultHivePaths();
 QString userHivePath();
 QString systemHivePath();
+
+// While it lives, changes made on this thread wait at most `patience` for a lock that
+// another process holds (zero: they try once). Code that must not hold up the window
+// tries without waiting and comes back later.
+class LockPatience {
+public:
+    explicit LockPatience(std::chrono::milliseconds patience);
+    ~LockPatience();
+    LockPatience(const LockPatience&) = delete;
+    LockPatience& operator=(const LockPatience&) = delete;
+
+    static std::chrono::milliseconds current();
+
+private:
+    std::chrono::milliseconds previous_;
+};
 
 } // namespace winreg
