@@ -35,6 +35,8 @@ install(FILES ${ORVANE_DATA_DIR}/orvane-player.svg
 
 install(FILES ${ORVANE_DATA_DIR}/orvane-player.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${ORVANE_DATA_DIR}/net.orvane.Player.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # An example machine-wide hive naming a System Information program. The player reads
 # /etc/orvane-player/system.reg, so it takes effect where the sysconfdir is /etc.

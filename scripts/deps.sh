@@ -8,6 +8,7 @@ packages=(
   libmpv-dev libavformat-dev libavcodec-dev libavutil-dev
   libcdio-dev libiso9660-dev
   ffmpeg vcdimager xvfb xauth xdotool imagemagick x11-utils desktop-file-utils
+  appstream
   openbox xclip procps util-linux
   clang libclang-rt-14-dev
 )

@@ -1,7 +1,7 @@
 #!/bin/bash
 # Installs the build into a temporary prefix, as a user may, and checks what the desktop
-# and the program need from it: the desktop entry, the icons, the help file where the
-# installed program looks for it, and the example system hive.
+# and the program need from it: the desktop entry and the AppStream metainfo, the icons,
+# the help file where the installed program looks for it, and the example system hive.
 #   install_check.sh <build folder>
 set -euo pipefail
 
@@ -43,7 +43,19 @@ well_formed "$help" || fail "the help file is not well-formed"
 entry=$prefix/share/applications/orvane-player.desktop
 [[ -f $entry ]] || fail "the desktop entry is missing"
 desktop-file-validate "$entry" || fail "desktop-file-validate rejects the desktop entry"
-grep -qx 'Exec=orvane-player %f' "$entry" || fail "the entry does not start orvane-player with a file"
+# %U: the desktop hands over file URLs, several at once; the player takes them as paths.
+grep -qx 'Exec=orvane-player %U' "$entry" || fail "the entry does not start orvane-player with URLs"
+for type in video/mpeg video/x-msvideo video/mp4 audio/mp4 video/quicktime video/x-matroska \
+    audio/x-matroska video/webm video/ogg audio/ogg audio/x-opus+ogg audio/flac audio/mpeg \
+    audio/x-wav application/x-cue application/x-cd-image application/x-nrg; do
+    grep -Eq "^MimeType=(.*;)?${type//+/\\+};" "$entry" || fail "the entry does not offer $type"
+done
+
+metainfo=$prefix/share/metainfo/net.orvane.Player.metainfo.xml
+[[ -f $metainfo ]] || fail "the AppStream metainfo is missing"
+appstreamcli validate --no-net "$metainfo" >/dev/null || fail "appstreamcli rejects the metainfo"
+grep -q '<launchable type="desktop-id">orvane-player.desktop</launchable>' "$metainfo" ||
+    fail "the metainfo does not name the desktop entry"
 grep -qx 'Icon=orvane-player' "$entry" || fail "the entry does not name the program's icon"
 
 icons=$prefix/share/icons/hicolor
