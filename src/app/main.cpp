@@ -1,20 +1,27 @@
 #include "platform/mpv/DiscStream.h"
 #include "platform/mpv/MpvEngine.h"
+#include "shell/CommandLine.h"
 #include "shell/Form1.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QStringList>
 #include <clocale>
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
-    // Every argument is a file to play: none reaches Qt's own option parser, where a file
-    // named "-reverse" or "-style" would change the program instead. A leading "--" is
-    // taken the usual way, as the end of options.
-    QStringList files;
+    // The arguments are files to play: none reaches Qt's own option parser, where a file
+    // named "-reverse" or "-style" would change the program instead.
+    QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        files << QFile::decodeName(argv[i]);
-    if (!files.isEmpty() && files.first() == QLatin1String("--")) files.removeFirst();
+        arguments << QFile::decodeName(argv[i]);
+    const CommandLine::Reading reading = CommandLine::read(arguments);
+    if (!reading.answer.isEmpty()) {
+        // Answered without a window, so it works where no display is.
+        std::fputs(reading.answer.toLocal8Bit().constData(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    const QStringList& files = reading.files;
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvane Player"));

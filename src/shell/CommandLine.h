@@ -9,6 +9,16 @@
 // URL, which desktops hand over, stands for its local path.
 class CommandLine {
 public:
+    // The program's arguments before any window opens. A first argument "--help" (or "-h")
+    // or "--version" is an information option: `answer` is the text to print, and the
+    // program ends without a window. A leading "--" ends options and is dropped; every
+    // other argument is a file, whatever it looks like.
+    struct Reading {
+        QStringList files;
+        QString answer;
+    };
+    static Reading read(QStringList arguments);
+
     explicit CommandLine(const QStringList& arguments) : arguments_(arguments) {}
 
     // The arguments joined with spaces, as given.
