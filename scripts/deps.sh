@@ -6,9 +6,9 @@ packages=(
   build-essential cmake pkg-config clang-format
   qt6-base-dev libqt6opengl6-dev libgl-dev
   libmpv-dev libavformat-dev libavcodec-dev libavutil-dev
-  libcdio-dev libiso9660-dev
+  libcdio-dev libiso9660-dev libxcb1-dev
   ffmpeg vcdimager xvfb xauth xdotool imagemagick x11-utils desktop-file-utils
-  appstream
+  appstream dbus-daemon dbus-bin
   openbox xclip procps util-linux
   clang libclang-rt-14-dev
 )

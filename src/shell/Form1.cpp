@@ -88,6 +88,8 @@ void Form1::wireEvents() {
     MediaEngine* e = engine_;
     connect(e, &MediaEngine::playStateChanged, this,
             [this](int o, int n) { machine_.onPlayStateChange(o, n); });
+    connect(e, &MediaEngine::playStateChanged, &sleep_,
+            [this](int, int n) { sleep_.setHeld(n == MediaEngine::Playing); });
     connect(e, &MediaEngine::endOfStream, this, [this](int) { machine_.onEndOfStream(); });
     connect(e, &MediaEngine::readyStateChanged, this,
             [this](int r) { machine_.onReadyStateChange(r); });

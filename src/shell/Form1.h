@@ -1,6 +1,7 @@
 #pragma once
 
 #include "about/HelpCommands.h"
+#include "platform/desktop/SleepInhibitor.h"
 #include "platform/disc/Drives.h"
 #include "platform/disc/Mci.h"
 #include "playback/ErrorReporter.h"
@@ -115,4 +116,6 @@ private:
     StripInteraction interaction_;
     TrackScanner scanner_;
     HelpCommands help_;
+    // No screensaver while a film plays.
+    SleepInhibitor sleep_{QStringLiteral("Playing a video")};
 };

@@ -1,0 +1,139 @@
+// While a film plays the screensaver stays away; paused, stopped, closed or gone, it may
+// come. Over the session bus the desktop's screensaver service is asked (a stand-in service
+// here records the calls); without a bus, on X, the X server's own screensaver is kept back,
+// which shows on screen.
+#include "RealPlayerFixture.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <xcb/xcb.h>
+
+namespace {
+
+const QString kMedia = QStringLiteral(ORVANE_MEDIA_DIR);
+constexpr int kWait = 10000;
+
+// The desktop's screensaver service as the player sees it on the bus.
+class ScreenSaverService : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ScreenSaver")
+public:
+    QStringList calls; // "Inhibit <app> <reason> -> cookie", "UnInhibit <cookie>"
+    QSet<quint32> held;
+
+public Q_SLOTS:
+    quint32 Inhibit(const QString& app, const QString& reason) {
+        const quint32 cookie = next_++;
+        held.insert(cookie);
+        calls << QStringLiteral("Inhibit %1 %2").arg(app, reason);
+        return cookie;
+    }
+    void UnInhibit(quint32 cookie) {
+        calls << QStringLiteral("UnInhibit %1").arg(held.remove(cookie) ? "held" : "unknown");
+    }
+
+private:
+    quint32 next_ = 7;
+};
+
+QRgb screenPixel(const QWidget* w) {
+    const QPoint centre = w->mapToGlobal(w->rect().center());
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, centre.x(), centre.y(), 1, 1)
+        .toImage()
+        .pixel(0, 0);
+}
+
+bool reddish(QRgb c) {
+    return qRed(c) > 180 && qGreen(c) < 80 && qBlue(c) < 80;
+}
+
+} // namespace
+
+class TestSleep : public QObject, RealPlayerFixture {
+    Q_OBJECT
+
+    void playLong() {
+        form->PlayOutsideFile(kMedia + QStringLiteral("/colourlong.cue"));
+        QTRY_COMPARE_WITH_TIMEOUT(engine->playState(), int(MediaEngine::Playing), kWait);
+    }
+    void press(Qt::Key key) { QTest::keyClick(form.get(), key, Qt::ControlModifier); }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QCoreApplication::setApplicationName(QStringLiteral("Orvane Player"));
+        setUpEngine();
+    }
+    void init() {
+        makeWindow();
+        form->show();
+        form->activateWindow(); // no window manager under the X run
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    void cleanup() { form.reset(); }
+
+    // Run on a private session bus.
+    void heldOverTheBusWhilePlaying() {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        if (!bus.isConnected()) QSKIP("no session bus");
+        ScreenSaverService service;
+        QVERIFY(bus.registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"), &service,
+                                   QDBusConnection::ExportAllSlots));
+        QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.ScreenSaver")));
+        const auto unregister = qScopeGuard([&] {
+            bus.unregisterService(QStringLiteral("org.freedesktop.ScreenSaver"));
+            bus.unregisterObject(QStringLiteral("/org/freedesktop/ScreenSaver"));
+        });
+        const QString inhibit = QStringLiteral("Inhibit Orvane Player Playing a video");
+        const QString released = QStringLiteral("UnInhibit held");
+
+        playLong();
+        QTRY_COMPARE(service.calls, QStringList{inhibit});
+        press(Qt::Key_U); // pause
+        QTRY_COMPARE(service.calls, (QStringList{inhibit, released}));
+        press(Qt::Key_P); // play
+        QTRY_COMPARE(service.calls, (QStringList{inhibit, released, inhibit}));
+        press(Qt::Key_S); // stop
+        QTRY_COMPARE(service.calls, (QStringList{inhibit, released, inhibit, released}));
+        press(Qt::Key_P);
+        QTRY_COMPARE(service.calls.size(), 5);
+        press(Qt::Key_W); // close
+        QTRY_COMPARE(service.calls.size(), 6);
+        QCOMPARE(service.calls.last(), released);
+        playLong();
+        QTRY_COMPARE(service.calls.size(), 7);
+        form.reset(); // the window goes while the film plays
+        QTRY_COMPARE(service.calls.size(), 8);
+        QCOMPARE(service.calls.last(), released);
+        QVERIFY(service.held.isEmpty());
+    }
+
+    // Run on X without a session bus, with the X screensaver set to blank after a second.
+    void heldOnXWithoutTheBus() {
+        const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (!x11 || QDBusConnection::sessionBus().isConnected())
+            QSKIP("needs X and no session bus");
+        xcb_connection_t* c = x11->connection();
+        xcb_set_screen_saver(c, 1, 0, XCB_BLANKING_NOT_PREFERRED, XCB_EXPOSURES_ALLOWED);
+        xcb_force_screen_saver(c, XCB_SCREEN_SAVER_RESET);
+        xcb_flush(c);
+        const auto off = qScopeGuard([c] {
+            xcb_set_screen_saver(c, 0, 0, XCB_BLANKING_DEFAULT, XCB_EXPOSURES_DEFAULT);
+            xcb_force_screen_saver(c, XCB_SCREEN_SAVER_RESET);
+            xcb_flush(c);
+        });
+        playLong();
+        QTest::qWait(3000);
+        QVERIFY2(reddish(screenPixel(engine)), "the screensaver came while the film played");
+        press(Qt::Key_U);
+        QTRY_COMPARE(engine->playState(), int(MediaEngine::Paused));
+        QTRY_VERIFY2_WITH_TIMEOUT(!reddish(screenPixel(engine)), "no screensaver when paused",
+                                  kWait);
+    }
+};
+
+QTEST_MAIN(TestSleep)
+#include "tst_sleep.moc"
