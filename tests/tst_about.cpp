@@ -1,11 +1,11 @@
 #include "ScriptedEngine.h"
+#include "about/AppIcon.h"
 #include "about/HelpCommands.h"
 #include "about/frmAbout.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
 #include "platform/registry/Registry.h"
 #include "settings/modRegistry.h"
-#include "shell/AppIcon.h"
 
 #include <QApplication>
 #include <QCheckBox>

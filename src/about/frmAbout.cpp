@@ -6,7 +6,7 @@
 #include "platform/Steps.h"
 #include "platform/Twips.h"
 #include "settings/modRegistry.h"
-#include "shell/AppIcon.h"
+#include "about/AppIcon.h"
 
 #include <QApplication>
 #include <QCheckBox>

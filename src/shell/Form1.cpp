@@ -1,8 +1,9 @@
 #include "Form1.h"
 
-#include "AppIcon.h"
 #include "CommandLine.h"
+#include "MenuBar.h"
 
+#include "about/AppIcon.h"
 #include "platform/EventLoop.h"
 #include "platform/FileLookup.h"
 #include "platform/MediaEngine.h"
@@ -79,7 +80,7 @@ void Form1::buildControls() {
     engine_->move(twips::toPixels(45), twips::toPixels(420));
     engine_->show();
 
-    menu.build(menuBar());
+    buildMenuBar(menu, menuBar());
     Timer1.setInterval(1000);
 }
 
