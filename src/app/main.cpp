@@ -1,3 +1,4 @@
+#include "core/Product.h"
 #include "platform/mpv/DiscStream.h"
 #include "platform/mpv/MpvEngine.h"
 #include "shell/Form1.h"
@@ -17,7 +18,7 @@ int main(int argc, char* argv[]) {
     if (!files.isEmpty() && files.first() == QLatin1String("--")) files.removeFirst();
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    QApplication::setApplicationName(QStringLiteral("Orvane Player"));
+    QApplication::setApplicationName(productName());
     QApplication::setApplicationVersion(QStringLiteral(ORVANE_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Orvane"));
     // libmpv parses numbers with the C locale.

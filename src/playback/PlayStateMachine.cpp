@@ -1,5 +1,6 @@
 #include "PlayStateMachine.h"
 
+#include "core/Product.h"
 #include "platform/EventLoop.h"
 #include "platform/MediaEngine.h"
 #include "platform/Paths.h"
@@ -16,10 +17,6 @@ void enable(std::initializer_list<std::pair<QAction*, bool>> items) {
         action->setEnabled(on);
 }
 } // namespace
-
-QString PlayStateMachine::productName() {
-    return QStringLiteral("Orvane Player");
-}
 
 QString PlayStateMachine::idleCaption() {
     return productName() +

@@ -22,9 +22,8 @@ public:
     void onFileMenuOpened();
     void onActionMenuOpened();
 
-    // "Orvane Player v3.4"
+    // The product name with the major and minor version, " v3.4".
     static QString idleCaption();
-    static QString productName();
 
 private:
     bool continuousPlay() const;
