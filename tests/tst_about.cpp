@@ -2,6 +2,7 @@
 #include "about/AppIcon.h"
 #include "about/HelpCommands.h"
 #include "about/frmAbout.h"
+#include "core/PlayerState.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
 #include "platform/registry/Registry.h"
@@ -362,8 +363,8 @@ private Q_SLOTS:
         ScriptedEngine engine;
         QWidget owner;
         owner.show();
-        const QString helpPath;
-        HelpCommands help(&owner, engine, helpPath);
+        const PlayerState state;
+        HelpCommands help(&owner, engine, state);
         QList<bool> checkedWhenShown;
         bool uncheck = false;
         bool overOwner = true;
@@ -402,8 +403,8 @@ private Q_SLOTS:
         ScriptedEngine engine;
         QWidget owner;
         owner.show();
-        const QString helpPath;
-        HelpCommands help(&owner, engine, helpPath);
+        const PlayerState state;
+        HelpCommands help(&owner, engine, state);
         bool closed = false;
         ModalWatch watch([&](QDialog* dialog) {
             if (auto* about = qobject_cast<frmAbout*>(dialog)) about->chkShow()->setChecked(false);

@@ -4,6 +4,7 @@
 #include "MenuBar.h"
 
 #include "about/AppIcon.h"
+#include "core/EventYield.h"
 #include "platform/EventLoop.h"
 #include "platform/FileLookup.h"
 #include "platform/MediaEngine.h"
@@ -44,7 +45,7 @@ Form1::Form1(MediaEngine* engine, const QStringList& arguments, Drives::Sources 
       opener_(context_), machine_(context_), errors_(context_),
       geometry_(context_, *this, *client_), recent_(context_), probe_(context_, drives_, mci_),
       interaction_(context_), scanner_(context_, probe_, interaction_),
-      help_(this, *engine_, state.HelpPath) {
+      help_(this, *engine_, state) {
     // Paths on a disc are looked up on the disc, not in the file system.
     fileLookup::setResolver([](const QString& path, bool& isFile) {
         const auto disc = DiscPaths::splitDiscPath(path);
@@ -156,10 +157,10 @@ void Form1::load() {
         button->setEnabled(true);
     }
     strip_->Lbl1(9)->setText(QStringLiteral("---"));
-    yieldToEventLoop();
+    if (unloadingAfterYield(this, state)) return;
     geometry_.FitWindowToPlayer(true);
     geometry_.centreOnScreen();
-    yieldToEventLoop();
+    if (unloadingAfterYield(this, state)) return;
     Timer1.start();
 }
 
@@ -179,7 +180,7 @@ void Form1::firstActivation() {
     tryStep([&] { help_.AboutAtStart(); });
     tryStep([&] { options_->loadStoredPreferences(); });
     tryStep([&] { probe_.FillDriveList(); });
-    yieldToEventLoop();
+    if (unloadingAfterYield(this, state)) return;
     // Opened once for the disc probes; a failure shows later as their own message.
     mci_.sendString(QStringLiteral("open cdaudio alias cd wait shareable"), nullptr);
     tryStep([&] { probe_.FindCdDrive(true); });
@@ -254,7 +255,8 @@ void Form1::ExitCommand() {
     Steps steps;
     if (steps.value([&] { return engine_->playState(); }, -1) != MediaEngine::Closed)
         steps.run([&] { engine_->stop(); });
-    yieldToEventLoop();
+    // A window that closed meanwhile has run its close request already.
+    if (unloadingAfterYield(this, state)) return;
     close();
 }
 
@@ -265,6 +267,7 @@ void Form1::closeRequest() {
         steps.run([&] { engine_->stop(); });
     state.Unloading = true;
     Timer1.stop();
+    // The close itself: it goes on whatever the events do meanwhile.
     yieldToEventLoop();
     mci_.sendString(QStringLiteral("close all"), nullptr);
     yieldToEventLoop();
