@@ -14,7 +14,7 @@ install(FILES ${ORVANE_DATA_DIR}/OHelp.html DESTINATION ${CMAKE_INSTALL_DATADIR}
 set(ORVANE_ICON_SIZES 16 32 48 64 128 256)
 set(ORVANE_ICON_DIR ${CMAKE_BINARY_DIR}/icons)
 add_executable(orvane-make-icons ${PROJECT_SOURCE_DIR}/tools/make-icons.cpp
-                                 ${PROJECT_SOURCE_DIR}/src/shell/AppIcon.cpp)
+                                 ${PROJECT_SOURCE_DIR}/src/about/AppIcon.cpp)
 target_include_directories(orvane-make-icons PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(orvane-make-icons PRIVATE Qt6::Gui)
 set(ORVANE_ICON_PNGS)

@@ -1,11 +1,12 @@
 #include "ScriptedEngine.h"
+#include "about/AppIcon.h"
 #include "about/HelpCommands.h"
 #include "about/frmAbout.h"
+#include "core/PlayerState.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
 #include "platform/registry/Registry.h"
 #include "settings/modRegistry.h"
-#include "shell/AppIcon.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -362,8 +363,8 @@ private Q_SLOTS:
         ScriptedEngine engine;
         QWidget owner;
         owner.show();
-        const QString helpPath;
-        HelpCommands help(&owner, engine, helpPath);
+        const PlayerState state;
+        HelpCommands help(&owner, engine, state);
         QList<bool> checkedWhenShown;
         bool uncheck = false;
         bool overOwner = true;
@@ -402,8 +403,8 @@ private Q_SLOTS:
         ScriptedEngine engine;
         QWidget owner;
         owner.show();
-        const QString helpPath;
-        HelpCommands help(&owner, engine, helpPath);
+        const PlayerState state;
+        HelpCommands help(&owner, engine, state);
         bool closed = false;
         ModalWatch watch([&](QDialog* dialog) {
             if (auto* about = qobject_cast<frmAbout*>(dialog)) about->chkShow()->setChecked(false);

@@ -1,5 +1,6 @@
 #include "ScriptedEngine.h"
 #include "about/HelpCommands.h"
+#include "core/PlayerState.h"
 #include "platform/MessageBox.h"
 
 #include <QDir>
@@ -7,7 +8,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
 #include <QtTest>
+#include <memory>
 
 namespace {
 
@@ -25,6 +28,16 @@ QStringList readLines(const QString& path) {
     if (!text.endsWith(QStringLiteral("end\n"))) return {};
     text.chop(4);
     return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// A viewer in `dir` that writes its arguments into `record`; returns its path.
+QString makeRecorder(const QTemporaryDir& dir, const QString& record) {
+    const QString viewer = dir.filePath(QStringLiteral("viewer.sh"));
+    if (!writeFile(viewer,
+                   "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" end > '" + record.toUtf8() + "'\n") ||
+        !QFile::setPermissions(viewer, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        return {};
+    return viewer;
 }
 
 } // namespace
@@ -46,15 +59,12 @@ private Q_SLOTS:
     void helpContentsStartsTheViewerAfterTheWait() {
         QTemporaryDir dir;
         const QString record = dir.filePath(QStringLiteral("viewer args"));
-        const QString viewer = dir.filePath(QStringLiteral("viewer.sh"));
-        QVERIFY(writeFile(viewer, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" end > '" +
-                                      record.toUtf8() + "'\n"));
-        QVERIFY(
-            QFile::setPermissions(viewer, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        const QString helpPath =
-            dir.filePath(QStringLiteral("My Programs/Orvane Player/OHelp.html"));
+        const QString viewer = makeRecorder(dir, record);
+        QVERIFY(!viewer.isEmpty());
+        PlayerState state;
+        state.HelpPath = dir.filePath(QStringLiteral("My Programs/Orvane Player/OHelp.html"));
         ScriptedEngine engine;
-        HelpCommands help(nullptr, engine, helpPath, viewer);
+        HelpCommands help(nullptr, engine, state, viewer);
 
         bool eventsRan = false;
         bool startedEarly = false;
@@ -66,14 +76,56 @@ private Q_SLOTS:
         QVERIFY(clock.elapsed() >= 250);
         QVERIFY(eventsRan);
         QVERIFY(!startedEarly);
-        QTRY_COMPARE(readLines(record), (QStringList{QStringLiteral("1"), helpPath}));
+        QTRY_COMPARE(readLines(record), (QStringList{QStringLiteral("1"), state.HelpPath}));
         QVERIFY(messages_.isEmpty());
     }
 
-    void aViewerThatCannotStartIsPassedOver() {
-        const QString helpPath = QStringLiteral("/nowhere/OHelp.html");
+    // The main window closing during the wait, or gone with its state: the wait ends there
+    // and no viewer starts.
+    void helpContentsEndsWithTheWindow_data() {
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("closing") << false;
+        QTest::newRow("deleted") << true;
+    }
+    void helpContentsEndsWithTheWindow() {
+        QFETCH(bool, deleted);
+        QTemporaryDir dir;
+        const QString record = dir.filePath(QStringLiteral("viewer args"));
+        const QString viewer = makeRecorder(dir, record);
+        QVERIFY(!viewer.isEmpty());
+        auto* owner = new QWidget;
+        auto state = std::make_unique<PlayerState>();
+        state->HelpPath = dir.filePath(QStringLiteral("OHelp.html"));
         ScriptedEngine engine;
-        HelpCommands help(nullptr, engine, helpPath, QStringLiteral("/no/such/viewer"));
+        auto* help = new HelpCommands(owner, engine, *state, viewer);
+        QTimer::singleShot(50, [&] {
+            if (!deleted) {
+                state->Unloading = true;
+                return;
+            }
+            // The window takes its state and its help commands along.
+            delete help;
+            delete owner;
+            state.reset();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        help->HelpContents();
+        QVERIFY(clock.elapsed() < 250);
+        QCOMPARE(state == nullptr, deleted);
+        QTest::qWait(500);
+        QVERIFY(!QFile::exists(record));
+        if (!deleted) {
+            delete help;
+            delete owner;
+        }
+    }
+
+    void aViewerThatCannotStartIsPassedOver() {
+        PlayerState state;
+        state.HelpPath = QStringLiteral("/nowhere/OHelp.html");
+        ScriptedEngine engine;
+        HelpCommands help(nullptr, engine, state, QStringLiteral("/no/such/viewer"));
         help.HelpContents();
         QVERIFY(messages_.isEmpty());
         QVERIFY(engine.calls.isEmpty());
@@ -122,8 +174,8 @@ private Q_SLOTS:
         QFETCH(QString, call);
         ScriptedEngine engine;
         if (refused) engine.failing << QStringLiteral("showDialog");
-        const QString helpPath;
-        HelpCommands help(nullptr, engine, helpPath);
+        const PlayerState state;
+        HelpCommands help(nullptr, engine, state);
         if (contextMenu)
             help.ContextMenu();
         else

@@ -153,6 +153,51 @@ private Q_SLOTS:
         f.form->playback().onTick();
         QVERIFY(!f.form->Timer1.isActive());
     }
+
+    // The window closes during the yield inside an operation: nothing of the operation runs
+    // after it (no message, no window shown again, no menu change, no stop, no dialog).
+    void closingDuringAYieldEndsTheOperation_data() {
+        QTest::addColumn<int>("operation");
+        QTest::newRow("start-up with a missing file") << int(StartUp);
+        QTest::newRow("size command") << int(SizeCommand);
+        QTest::newRow("pause and minimise") << int(PauseAndMinimize);
+        QTest::newRow("more tracks") << int(MoreTracks);
+    }
+    void closingDuringAYieldEndsTheOperation() {
+        QFETCH(int, operation);
+        PlayerFixture f(operation == StartUp ? QStringLiteral("/no/such/clip.mpg") : QString());
+        f.makeTracks(12);
+        if (operation == PauseAndMinimize) {
+            f.form->state.FirstActivate = false;
+            f.form->show();
+        }
+        QMetaObject::invokeMethod(
+            f.form.get(), [&] { f.form->close(); }, Qt::QueuedConnection);
+        switch (operation) {
+        case StartUp:
+            f.form->firstActivation();
+            break;
+        case SizeCommand:
+            f.form->RunSizeCommand(PlayerOperations::SizeCommand::Double200);
+            break;
+        case PauseAndMinimize:
+            f.form->geometry().PauseAndMinimize();
+            break;
+        case MoreTracks:
+            f.form->stripInteraction().PressSlot(9);
+            break;
+        }
+        QVERIFY(f.form->state.Unloading);
+        QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join(QLatin1Char('\n'))));
+        QVERIFY(!f.form->isVisible());
+        QVERIFY(f.form->menu.mnu100->isChecked() && !f.form->menu.mnu200->isChecked());
+        QVERIFY(!f.engine->calls.contains(QStringLiteral("stop")));
+        QVERIFY(!f.form->stripInteraction().moreTracks());
+        QVERIFY(!f.form->Timer1.isActive());
+    }
+
+private:
+    enum Operation { StartUp, SizeCommand, PauseAndMinimize, MoreTracks };
 };
 
 QTEST_MAIN(TestShell)

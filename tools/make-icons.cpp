@@ -3,7 +3,7 @@
 //   make-icons <output folder> <size>...
 // writes <output folder>/<n>x<n>/orvane-player.png for each size n.
 
-#include "shell/AppIcon.h"
+#include "about/AppIcon.h"
 
 #include <QDir>
 #include <QGuiApplication>

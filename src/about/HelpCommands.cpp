@@ -2,7 +2,7 @@
 
 #include "frmAbout.h"
 
-#include "platform/EventLoop.h"
+#include "core/EventYield.h"
 #include "platform/FileLookup.h"
 #include "platform/MediaEngine.h"
 #include "platform/Steps.h"
@@ -28,14 +28,18 @@ QString helpFilePath(const QString& appFolder) {
     return beside;
 }
 
-HelpCommands::HelpCommands(QWidget* owner, MediaEngine& engine, const QString& helpPath,
+HelpCommands::HelpCommands(QWidget* owner, MediaEngine& engine, const PlayerState& state,
                            QString viewer)
-    : owner_(owner), engine_(engine), helpPath_(helpPath), viewer_(std::move(viewer)) {}
+    : owner_(owner), engine_(engine), state_(state), viewer_(std::move(viewer)) {}
 
 void HelpCommands::HelpContents() {
-    // Taken before the wait: the main window, and this object with it, may be gone after it.
+    // Taken before the wait: the main window, and its state and this object with it, may be
+    // gone after it.
+    const QWidget* owner = owner_;
+    const QPointer<const QWidget> ownerAlive(owner);
+    const PlayerState& state = state_;
     const QString viewer = viewer_;
-    const QString path = helpPath_;
+    const QString path = state_.HelpPath;
     QElapsedTimer since;
     since.start();
     // Yield until the quarter second has passed; between yields the loop sleeps until the
@@ -44,11 +48,12 @@ void HelpCommands::HelpContents() {
     wake.setSingleShot(true);
     wake.setTimerType(Qt::PreciseTimer);
     for (;;) {
-        yieldToEventLoop();
+        if (unloadingAfterYield(owner, state)) return;
         const qint64 left = kHelpDelayMs - since.elapsed();
         if (left <= 0) break;
         wake.start(static_cast<int>(left));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (owner && !ownerAlive) return;
     }
     // One argument, no shell: a path with spaces reaches the viewer whole.
     QProcess::startDetached(viewer, {path});

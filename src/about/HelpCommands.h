@@ -4,6 +4,7 @@
 #include <QString>
 
 class MediaEngine;
+struct PlayerState;
 class QWidget;
 class frmAbout;
 
@@ -17,14 +18,16 @@ QString helpFilePath(const QString& appFolder);
 // a dialog is passed over.
 class HelpCommands {
 public:
-    // `helpPath` is the main window's HelpPath: it is read each time Help Contents runs, so it
-    // may be set after this is made, and it must outlive this object.
-    // `viewer` is the program that opens the help file; tests put a recorder in its place.
-    HelpCommands(QWidget* owner, MediaEngine& engine, const QString& helpPath,
+    // `state` is the main window's, the owner's when there is one: its HelpPath is read each
+    // time Help Contents runs, so it may be set after this is made, and it must outlive this
+    // object. `viewer` is the program that opens the help file; tests put a recorder in its
+    // place.
+    HelpCommands(QWidget* owner, MediaEngine& engine, const PlayerState& state,
                  QString viewer = QStringLiteral("xdg-open"));
 
     // Help Contents (F1): after a quarter-second wait that keeps the events running, starts
-    // the viewer with the help file as its one argument.
+    // the viewer with the help file as its one argument, unless the main window began to
+    // close meanwhile.
     void HelpContents();
     // Media Player Help (Ctrl+F1) and Context Menu: the engine's own dialogs.
     void MediaPlayerHelp();
@@ -42,7 +45,7 @@ public:
 private:
     QWidget* owner_;
     MediaEngine& engine_;
-    const QString& helpPath_;
+    const PlayerState& state_;
     QString viewer_;
     QPointer<frmAbout> about_;
 };

@@ -1,5 +1,7 @@
 #include "frmAbout.h"
 
+#include "about/AppIcon.h"
+#include "core/Product.h"
 #include "platform/FileLookup.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
@@ -7,7 +9,6 @@
 #include "platform/Twips.h"
 #include "settings/PreferenceSaver.h"
 #include "settings/modRegistry.h"
-#include "shell/AppIcon.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -56,7 +57,7 @@ QLabel* textLabel(QWidget* parent, const QString& text, double left, double top)
 
 frmAbout::frmAbout(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setWindowTitle(QStringLiteral("Orvane Player"));
+    setWindowTitle(productName());
     setModal(true);
     // The design's form font; the controls below name their own where they differ.
     setFont(uiFont(8.25, false));
@@ -77,7 +78,7 @@ void frmAbout::buildControls() {
     picIcon_->move(twips::toPixels(180), twips::toPixels(105));
     picIcon_->adjustSize();
 
-    lblTitle_ = new QLabel(QStringLiteral("Orvane Player"), this);
+    lblTitle_ = new QLabel(productName(), this);
     lblTitle_->setFont(uiFont(18, true));
     lblTitle_->move(twips::toPixels(870), twips::toPixels(105));
     lblTitle_->adjustSize();
@@ -116,9 +117,10 @@ void frmAbout::buildControls() {
                           std::max(box.height(), chkShow_->sizeHint().height()));
 
     lblDisclaimer_ = new QLabel(
-        QStringLiteral("Orvane Player is free to use and to share unchanged. It plays Video CDs, "
-                       "disc images and media files; the discs and codecs you play keep their "
-                       "own licences."),
+        productName() +
+            QStringLiteral(" is free to use and to share unchanged. It plays Video CDs, "
+                           "disc images and media files; the discs and codecs you play keep their "
+                           "own licences."),
         this);
     lblDisclaimer_->setWordWrap(true);
     lblDisclaimer_->setAlignment(Qt::AlignLeft | Qt::AlignTop);

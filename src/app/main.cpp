@@ -1,3 +1,4 @@
+#include "core/Product.h"
 #include "platform/mpv/DiscStream.h"
 #include "platform/mpv/MpvEngine.h"
 #include "shell/CommandLine.h"
@@ -24,7 +25,7 @@ int main(int argc, char* argv[]) {
     const QStringList& files = reading.files;
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    QApplication::setApplicationName(QStringLiteral("Orvane Player"));
+    QApplication::setApplicationName(productName());
     QApplication::setApplicationVersion(QStringLiteral(ORVANE_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Orvane"));
     // libmpv parses numbers with the C locale.

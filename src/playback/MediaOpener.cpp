@@ -1,6 +1,6 @@
 #include "MediaOpener.h"
 
-#include "platform/EventLoop.h"
+#include "core/EventYield.h"
 #include "platform/MediaEngine.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
@@ -22,13 +22,13 @@ void MediaOpener::PlayFile(const QString& path) {
 
     // From here a failing step is skipped; a failure of any of them is reported below.
     Steps steps;
-    yieldToEventLoop();
-    if (c_.state.Unloading) return;
+    if (unloadingAfterYield(c_.window, c_.state)) return;
     // The error swallowed after a stop of ours belongs to that stop alone: an engine that
     // raises none there must not cost the next file its message.
     c_.state.SuppressError = false;
     steps.run([&] { c_.WMP1.open(path); });
-    yieldToEventLoop();
+    // A closing window neither reports nor sizes: its message would outlive it.
+    if (unloadingAfterYield(c_.window, c_.state)) return;
 
     if (steps.anyFailed())
         reportFailure(steps.lastError());

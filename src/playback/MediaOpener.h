@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/PlayerContext.h"
+#include "core/PlayerContext.h"
 
 // The single road by which media reaches the engine: marks the track's slot when the path
 // is a track of the list, stops what is loaded, opens the path and applies the chosen size.

@@ -1,6 +1,7 @@
 #include "PlayStateMachine.h"
 
-#include "platform/EventLoop.h"
+#include "core/EventYield.h"
+#include "core/Product.h"
 #include "platform/MediaEngine.h"
 #include "platform/Paths.h"
 #include "platform/Steps.h"
@@ -16,10 +17,6 @@ void enable(std::initializer_list<std::pair<QAction*, bool>> items) {
         action->setEnabled(on);
 }
 } // namespace
-
-QString PlayStateMachine::productName() {
-    return QStringLiteral("Orvane Player");
-}
 
 QString PlayStateMachine::idleCaption() {
     return productName() +
@@ -153,7 +150,7 @@ void PlayStateMachine::onTick() {
     if (ps != MediaEngine::Playing &&
         (rs == MediaEngine::ReadyNone || ps == MediaEngine::Stopped || ps == MediaEngine::Closed)) {
         steps.run([&] { c_.ops.RefreshTrackList(); });
-        yieldToEventLoop();
+        if (unloadingAfterYield(c_.window, s)) return;
     }
     if (s.Unloading) return;
     if (!c_.ops.isMinimized()) c_.ops.FitWindowToPlayer(true);
@@ -185,7 +182,7 @@ void PlayStateMachine::Close() {
         c_.state.SuppressError = true;
         steps.run([&] { c_.WMP1.stop(); });
         steps.run([&] { c_.WMP1.setFileName(QString()); });
-        yieldToEventLoop();
+        if (unloadingAfterYield(c_.window, c_.state)) return;
     }
     auto& m = c_.menu;
     enable({{m.mnuClose, false}, {m.mnuRun, false}, {m.mnuOpen, true}, {m.mnuPlayVCD, true}});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/PlayerContext.h"
+#include "core/PlayerContext.h"
 
 // Keeps the main window in step with the engine: its play-state, end-of-stream and
 // ready-state events, the one-second tick, the Play, Pause, Stop and Close commands and
@@ -22,9 +22,8 @@ public:
     void onFileMenuOpened();
     void onActionMenuOpened();
 
-    // "Orvane Player v3.4"
+    // The product name with the major and minor version, " v3.4".
     static QString idleCaption();
-    static QString productName();
 
 private:
     bool continuousPlay() const;

@@ -1,5 +1,6 @@
 #include "frmCodecList.h"
 
+#include "core/Product.h"
 #include "platform/Twips.h"
 
 #include <QLabel>
@@ -8,7 +9,7 @@
 
 frmCodecList::frmCodecList(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setWindowTitle(QStringLiteral("Orvane Player : Download Codec"));
+    setWindowTitle(productName() + QStringLiteral(" : Download Codec"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twips::size(6255, 3735));
     // The layout was drawn for an 8 pt dialog font; larger system fonts would clip the label.

@@ -2,6 +2,7 @@
 
 #include "DriveList.h"
 #include "PreferenceSaver.h"
+#include "core/Product.h"
 #include "modRegistry.h"
 #include "platform/Twips.h"
 
@@ -49,7 +50,7 @@ int leadingNumber(const QString& text) {
 
 frmOptions::frmOptions(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setWindowTitle(QStringLiteral("Orvane Player : Options"));
+    setWindowTitle(productName() + QStringLiteral(" : Options"));
     setModal(true);
     const QFont font = dialogFont(this);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Product.h"
 #include "platform/registry/Registry.h"
 
 #include <QString>
@@ -25,10 +26,9 @@ inline constexpr winreg::REGSAM WriteRights = 0x3F;
 // The module's own result for a value of a type other than string and 32-bit number.
 inline constexpr long UnhandledType = -1;
 
-inline const QString ProductName = QStringLiteral("Orvane Player");
 // Where the preferences live under HKEY_CURRENT_USER.
 inline const QString PreferencesKey =
-    QStringLiteral("Software\\") + ProductName + QStringLiteral("\\Preferences");
+    QStringLiteral("Software\\") + productName() + QStringLiteral("\\Preferences");
 
 // A value read or to be written: nothing, a text, or a 32-bit signed number.
 class RegValue {

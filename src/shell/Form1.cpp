@@ -1,8 +1,10 @@
 #include "Form1.h"
 
-#include "AppIcon.h"
 #include "CommandLine.h"
+#include "MenuBar.h"
 
+#include "about/AppIcon.h"
+#include "core/EventYield.h"
 #include "platform/EventLoop.h"
 #include "platform/FileLookup.h"
 #include "platform/MediaEngine.h"
@@ -44,7 +46,7 @@ Form1::Form1(MediaEngine* engine, const QStringList& arguments, Drives::Sources 
       opener_(context_), machine_(context_), errors_(context_),
       geometry_(context_, *this, *client_), recent_(context_), probe_(context_, drives_, mci_),
       interaction_(context_), scanner_(context_, probe_, interaction_),
-      help_(this, *engine_, state.HelpPath) {
+      help_(this, *engine_, state) {
     // Paths on a disc are looked up on the disc, not in the file system.
     fileLookup::setResolver([](const QString& path, bool& isFile) {
         const auto disc = DiscPaths::splitDiscPath(path);
@@ -80,7 +82,7 @@ void Form1::buildControls() {
     engine_->move(twips::toPixels(45), twips::toPixels(420));
     engine_->show();
 
-    menu.build(menuBar());
+    buildMenuBar(menu, menuBar());
     Timer1.setInterval(1000);
 }
 
@@ -159,10 +161,10 @@ void Form1::load() {
         button->setEnabled(true);
     }
     strip_->Lbl1(9)->setText(QStringLiteral("---"));
-    yieldToEventLoop();
+    if (unloadingAfterYield(this, state)) return;
     geometry_.FitWindowToPlayer(true);
     geometry_.centreOnScreen();
-    yieldToEventLoop();
+    if (unloadingAfterYield(this, state)) return;
     Timer1.start();
 }
 
@@ -182,7 +184,7 @@ void Form1::firstActivation() {
     tryStep([&] { help_.AboutAtStart(); });
     tryStep([&] { options_->loadStoredPreferences(); });
     tryStep([&] { probe_.FillDriveList(); });
-    yieldToEventLoop();
+    if (unloadingAfterYield(this, state)) return;
     // Opened once for the disc probes; a failure shows later as their own message.
     mci_.sendString(QStringLiteral("open cdaudio alias cd wait shareable"), nullptr);
     tryStep([&] { probe_.FindCdDrive(true); });
@@ -257,7 +259,8 @@ void Form1::ExitCommand() {
     Steps steps;
     if (steps.value([&] { return engine_->playState(); }, -1) != MediaEngine::Closed)
         steps.run([&] { engine_->stop(); });
-    yieldToEventLoop();
+    // A window that closed meanwhile has run its close request already.
+    if (unloadingAfterYield(this, state)) return;
     close();
 }
 
@@ -268,6 +271,7 @@ void Form1::closeRequest() {
         steps.run([&] { engine_->stop(); });
     state.Unloading = true;
     Timer1.stop();
+    // The close itself: it goes on whatever the events do meanwhile.
     yieldToEventLoop();
     mci_.sendString(QStringLiteral("close all"), nullptr);
     yieldToEventLoop();

@@ -1,6 +1,6 @@
 #include "WindowGeometry.h"
 
-#include "platform/EventLoop.h"
+#include "core/EventYield.h"
 #include "platform/MediaEngine.h"
 #include "platform/Steps.h"
 #include "platform/Twips.h"
@@ -106,7 +106,7 @@ void WindowGeometry::RunSizeCommand(PlayerOperations::SizeCommand command) {
     // No size may take the window past the screen.
     tryStep([&] { c_.WMP1.setSizeLimit(roomForEngine()); });
     tryStep([&] { c_.WMP1.setDisplaySize(choice.displaySize); });
-    yieldToEventLoop();
+    if (unloadingAfterYield(c_.window, c_.state)) return;
     using Cmd = PlayerOperations::SizeCommand;
     c_.menu.mnu100->setChecked(command == Cmd::Default100);
     c_.menu.mnu50->setChecked(command == Cmd::Half50);
@@ -137,7 +137,8 @@ void WindowGeometry::PauseAndMinimize() {
     if (steps.value([&] { return c_.WMP1.displaySize(); }, -1) == MediaEngine::SizeFullScreen ||
         steps.lastFailed())
         steps.run([&] { c_.WMP1.setDisplaySize(MediaEngine::SizeDefault); });
-    yieldToEventLoop();
+    // A closed window is not shown again, not even minimised.
+    if (unloadingAfterYield(c_.window, c_.state)) return;
     window_.showMinimized();
 }
 

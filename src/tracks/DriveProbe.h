@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/PlayerContext.h"
+#include "core/PlayerContext.h"
 
 class Drives;
 class Mci;

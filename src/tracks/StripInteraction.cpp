@@ -1,6 +1,6 @@
 #include "StripInteraction.h"
 
-#include "platform/EventLoop.h"
+#include "core/EventYield.h"
 #include "platform/Paths.h"
 #include "platform/disc/FileList.h"
 #include "tracks/TrackStrip.h"
@@ -24,7 +24,7 @@ void StripInteraction::PressSlot(int slot) {
         c_.strip.setBorder(i, false);
     c_.strip.setBorder(slot, true);
     c_.state.ExternalFile = false;
-    yieldToEventLoop();
+    if (unloadingAfterYield(c_.window, c_.state)) return;
 
     const QStringList& entries = c_.File1.entries();
     if (slot != 9) {

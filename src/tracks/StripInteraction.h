@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/PlayerContext.h"
+#include "core/PlayerContext.h"
 #include "tracks/Form2.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "TrackScanner.h"
 
-#include "platform/EventLoop.h"
+#include "core/EventYield.h"
 #include "platform/MediaEngine.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
@@ -124,8 +124,7 @@ void TrackScanner::RefreshTrackList() {
     steps.run([&] { c_.File1.setFolder(folder); });
     setTrackFolder();
     steps.run([&] { c_.File1.refresh(); });
-    yieldToEventLoop();
-    if (s.Unloading) return;
+    if (unloadingAfterYield(c_.window, s)) return;
 
     const int n = c_.File1.count();
     if (n == 0 || s.Unloading) return;

@@ -4,9 +4,8 @@
 #include <QMenu>
 #include <array>
 
-class QMenuBar;
-
-// The main window's menu bar, one member per item.
+// The main window's menu bar, one member per item: what the subsystems enable, check and
+// read. The main window builds the items (shell/MenuBar.h).
 struct MainMenu {
     QMenu* mnuFile = nullptr;
     QAction* mnuPlayVCD = nullptr;
@@ -40,7 +39,4 @@ struct MainMenu {
     QAction* mnuMPHelp = nullptr;
     QAction* mnuD41 = nullptr;
     QAction* mnuAbout = nullptr;
-
-    // Builds every item with its caption, shortcut and state at load.
-    void build(QMenuBar* bar);
 };

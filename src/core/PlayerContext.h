@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shell/MainMenu.h"
-#include "shell/Operations.h"
-#include "shell/PlayerState.h"
+#include "core/MainMenu.h"
+#include "core/Operations.h"
+#include "core/PlayerState.h"
 
 class MediaEngine;
 class TrackStrip;
