@@ -541,13 +541,15 @@ private Q_SLOTS:
     }
 
     void otherOptionsAreStored() {
+        // Ids the engine gives no meaning, as another program's settings may hold.
+        constexpr int kUnlisted = 4242, kNeverSet = 4243;
         MpvEngine e;
         QVERIFY(e.boolOption(MediaEngine::OptAutoStart));
         e.setBoolOption(MediaEngine::OptAutoStart, false);
-        e.setBoolOption(4242, true);
+        e.setBoolOption(kUnlisted, true);
         QVERIFY(!e.boolOption(MediaEngine::OptAutoStart));
-        QVERIFY(e.boolOption(4242));
-        QVERIFY(!e.boolOption(4243));
+        QVERIFY(e.boolOption(kUnlisted));
+        QVERIFY(!e.boolOption(kNeverSet));
     }
 
     void pointerMovesAreSentOnlyWhenAsked_data() {
