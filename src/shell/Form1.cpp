@@ -267,9 +267,9 @@ void Form1::ExitCommand() {
 void Form1::closeRequest() {
     Steps steps;
     const int ps = steps.value([&] { return engine_->playState(); }, -1);
+    state.Unloading = true; // before the stop: its state change must start no next track
     if (ps == MediaEngine::Playing || ps == MediaEngine::Paused || steps.lastFailed())
         steps.run([&] { engine_->stop(); });
-    state.Unloading = true;
     Timer1.stop();
     yieldToEventLoop();
     mci_.sendString(QStringLiteral("close all"), nullptr);
