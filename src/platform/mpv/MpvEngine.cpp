@@ -2,11 +2,11 @@
 
 #include "EngineChrome.h"
 #include "EngineOptions.h"
+#include "EngineSizing.h"
 #include "LocalMedia.h"
 #include "MpvSession.h"
 #include "VideoView.h"
 #include "platform/Failure.h"
-#include "platform/Twips.h"
 
 #include <QCursor>
 #include <QFile>
@@ -16,19 +16,11 @@
 #include <QVariantMap>
 #include <QWindow>
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <mpv/client.h>
 #include <utility>
 
 namespace {
-
-// Size of the engine before anything is loaded.
-constexpr double kDesignWidthTwips = 4275;
-constexpr double kDesignHeightTwips = 3810;
-// Height of the picture strip of media without video: room for nothing but a black band,
-// so the control bar does not sit right under the window's menu.
-constexpr double kAudioPictureHeightTwips = 900;
 
 // The track of a type that mpv is going to pick: at the on_preloaded hook the selection
 // is not made yet. mpv prefers a track flagged default, else the first; cover art does not
@@ -459,50 +451,26 @@ void MpvEngine::clearFrame() {
 
 // --- layout ---
 
-QSize MpvEngine::pictureAreaSize() const {
-    const QSize design = twips::size(kDesignWidthTwips, kDesignHeightTwips);
-    if (!sized_) return QSize(design.width(), std::max(0, design.height() - chrome_->barsHeight()));
-    if (!videoSize_.isValid())
-        return QSize(design.width(), twips::toPixels(kAudioPictureHeightTwips));
-    // Full screen shows the picture elsewhere; the embedded one keeps its normal size.
-    const double scale = displaySize_ == SizeHalf ? 0.5 : displaySize_ == SizeDouble ? 2.0 : 1.0;
-    const int border = 2 * static_cast<int>(longOption(OptVideoBorder));
-    QSizeF picture = QSizeF(videoSize_) * scale;
-    if (!sizeLimit_.isEmpty()) {
-        const QSizeF room(std::max(1, sizeLimit_.width() - border),
-                          std::max(1, sizeLimit_.height() - border - chrome_->barsHeight()));
-        if (picture.width() > room.width() || picture.height() > room.height())
-            picture.scale(room, Qt::KeepAspectRatio);
-    }
-    return QSize(static_cast<int>(std::lround(picture.width())) + border,
-                 static_cast<int>(std::lround(picture.height())) + border);
-}
-
-QSize MpvEngine::desiredSize() const {
-    const QSize design = twips::size(kDesignWidthTwips, kDesignHeightTwips);
-    if (!sized_) return design;
-    // Never narrower than designed, so that the bars below and the window's menu and strip
-    // above keep their room; a narrower picture is centred.
-    const QSize picture = pictureAreaSize();
-    return QSize(std::max(picture.width(), design.width()),
-                 picture.height() + chrome_->barsHeight());
+engine_sizing::Inputs MpvEngine::sizingInputs() const {
+    engine_sizing::Inputs in;
+    in.sized = sized_;
+    in.video = videoSize_;
+    in.displaySize = displaySize_;
+    in.border = static_cast<int>(longOption(OptVideoBorder));
+    in.limit = sizeLimit_;
+    in.barsHeight = chrome_->barsHeight();
+    return in;
 }
 
 void MpvEngine::relayout() {
-    if (boolOption(OptAutoSize)) setFixedSize(desiredSize());
+    if (boolOption(OptAutoSize)) setFixedSize(engine_sizing::engineSize(sizingInputs()));
     layoutChildren();
 }
 
 void MpvEngine::layoutChildren() {
-    const int bottom = chrome_->placeBars(width(), height());
-    const int border = static_cast<int>(longOption(OptVideoBorder));
-    QRect picture(0, 0, width(), std::max(0, bottom));
-    if (sized_ && boolOption(OptAutoSize)) {
-        const int pictureWidth = std::min(width(), pictureAreaSize().width());
-        picture = QRect((width() - pictureWidth) / 2, 0, pictureWidth, picture.height());
-    }
-    picture.adjust(border, border, -border, -border);
-    view_->setGeometry(picture.isValid() ? picture : QRect());
+    const int barsTop = chrome_->placeBars(width(), height());
+    view_->setGeometry(
+        engine_sizing::pictureRect(sizingInputs(), size(), barsTop, boolOption(OptAutoSize)));
     update();
 }
 

@@ -2,6 +2,7 @@
 
 #include "CodecProbe.h"
 #include "EngineHooks.h"
+#include "EngineSizing.h"
 #include "platform/MediaEngine.h"
 
 #include <QList>
@@ -21,8 +22,8 @@ struct mpv_event;
 // The media engine on libmpv: mpv decodes on its own threads (MpvSession), renders in
 // software into a buffer this widget paints, and reports through events drained on the UI
 // thread. This class keeps the engine's contract: load states, the order of its signals,
-// missing codecs and error texts, the size it takes. The bars, keys, menu and dialogs
-// around the picture are EngineChrome's.
+// missing codecs and error texts, the size it takes (worked out by engine_sizing). The
+// bars, keys, menu and dialogs around the picture are EngineChrome's.
 //
 // mouseMoved gives x and y in pixels of the picture, button as 1/2/4 for left/right/middle
 // and shift as 1/2/4 for Shift/Ctrl/Alt.
@@ -107,8 +108,7 @@ private:
     VideoView* activeView() const;
     void clearFrame();
 
-    QSize desiredSize() const;
-    QSize pictureAreaSize() const;
+    engine_sizing::Inputs sizingInputs() const;
     void relayout();
     void layoutChildren();
     void applyOptions();
