@@ -23,8 +23,6 @@ struct RealPlayerFixture {
     void setUpEngine() {
         qputenv("ORVANE_PLAYER_AO", "null");
         std::setlocale(LC_NUMERIC, "C");
-        MpvEngine::urlForPath = discstream::urlFor;
-        MpvEngine::containerForPath = discstream::containerFor;
         winreg::setHivePaths(dir.filePath(QStringLiteral("user.reg")),
                              dir.filePath(QStringLiteral("system.reg")));
         msgbox::setHandler([this](QWidget*, const msgbox::Request& r) {
@@ -36,7 +34,7 @@ struct RealPlayerFixture {
     // A new window for each test, past its start-up sequence.
     void makeWindow() {
         messages.clear();
-        engine = new MpvEngine;
+        engine = new MpvEngine(discstream::engineHooks());
         Drives::Sources none;
         none.cdromInfo = none.mounts = none.blockDevices = dir.filePath(QStringLiteral("none"));
         form = std::make_unique<Form1>(engine, QStringList(), none);

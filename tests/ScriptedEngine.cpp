@@ -20,21 +20,31 @@ void ScriptedEngine::raiseReady(int readyState) {
 }
 
 void ScriptedEngine::autoState(int newState) {
-    if (!autoEvents) return;
-    if (queued)
-        QMetaObject::invokeMethod(
-            this, [this, newState] { raisePlayState(newState); }, Qt::QueuedConnection);
-    else
-        raisePlayState(newState);
+    if (autoEvents && newState != state) raisePlayState(newState);
 }
 
 void ScriptedEngine::autoReady(int readyState) {
-    if (!autoEvents) return;
-    if (queued)
-        QMetaObject::invokeMethod(
-            this, [this, readyState] { raiseReady(readyState); }, Qt::QueuedConnection);
-    else
-        raiseReady(readyState);
+    if (autoEvents) raiseReady(readyState);
+}
+
+void ScriptedEngine::finishLoading(const QString& path) {
+    if (file != path || ready != ReadyLoading) return; // replaced or closed meanwhile
+    if (unplayable.contains(path)) {
+        // Unloaded before the error goes out, so its handler finds the engine empty.
+        file.clear();
+        resizeToPicture();
+        autoState(Closed);
+        autoReady(ReadyNone);
+        Q_EMIT error();
+        return;
+    }
+    autoReady(ReadyComplete);
+    autoState(Playing);
+}
+
+void ScriptedEngine::playToEnd() {
+    raisePlayState(Stopped);
+    raiseEnd();
 }
 
 void ScriptedEngine::resizeToPicture() {
@@ -56,29 +66,36 @@ void ScriptedEngine::setSizeLimit(QSize room) {
 void ScriptedEngine::play() {
     record(QStringLiteral("play"));
     check("play");
-    autoState(Playing);
+    if (!file.isEmpty()) autoState(Playing);
 }
 
 void ScriptedEngine::pause() {
     record(QStringLiteral("pause"));
     check("pause");
-    autoState(Paused);
+    if (state == Playing) autoState(Paused);
 }
 
 void ScriptedEngine::stop() {
     record(QStringLiteral("stop"));
     check("stop");
-    if (state != Stopped) autoState(Stopped);
+    if (!file.isEmpty()) autoState(Stopped);
 }
 
+// The previous media stop at once and the new file reports loading before open() returns;
+// the rest follows once it has loaded.
 void ScriptedEngine::open(const QString& path) {
     record(QStringLiteral("open:") + path);
     check("open");
+    if (state == Playing || state == Paused) autoState(Stopped);
     file = path;
     resizeToPicture();
+    if (!autoEvents) return;
     autoReady(ReadyLoading);
-    autoReady(ReadyComplete);
-    autoState(Playing);
+    if (queued)
+        QMetaObject::invokeMethod(
+            this, [this, path] { finishLoading(path); }, Qt::QueuedConnection);
+    else
+        finishLoading(path);
 }
 
 void ScriptedEngine::showNotice(const QString& text, const QString&) {
@@ -102,7 +119,7 @@ void ScriptedEngine::setFileName(const QString& path) {
     if (path.isEmpty()) {
         resizeToPicture();
         autoState(Closed);
-        autoReady(ReadyNone);
+        if (ready != ReadyNone) autoReady(ReadyNone);
     }
 }
 

@@ -26,9 +26,13 @@ public:
     QStringList codecs;      // missing codecs: "description|url"
     QString code = QStringLiteral("E1"), description = QStringLiteral("Broken media.");
     QMap<int, bool> options;
-    QStringList notices;     // texts given to showNotice
-    bool autoEvents = false; // open/stop/play/pause raise their state events
-    bool queued = false;     // ... through the event loop, as a real engine does
+    QStringList notices; // texts given to showNotice
+    // Commands raise their events in the real engine's order (tst_event_order holds the two
+    // together): at once what the engine sends before a call returns, and the end of loading
+    // through the event loop when queued is set, as the real engine does.
+    bool autoEvents = false;
+    bool queued = false;
+    QStringList unplayable; // paths whose loading ends in an error, as a damaged file's does
 
     // The playback commands among the calls: play, pause, stop, open:..., fileName:...
     QStringList commands() const;
@@ -61,11 +65,14 @@ public:
     void raiseReady(int readyState);
     void raiseEnd() { Q_EMIT endOfStream(0); }
     void raiseError() { Q_EMIT error(); }
+    // The media run out as the real engine reports it: stopped first, then the end.
+    void playToEnd();
     void resizeToPicture();
 
 private:
     void autoState(int newState);
     void autoReady(int readyState);
+    void finishLoading(const QString& path);
     void check(const char* member) const;
     void record(const QString& call) { calls << call; }
 };

@@ -101,12 +101,14 @@ private Q_SLOTS:
 
     void resizeSwitchesOptionsBackOn() {
         PlayerFixture f;
-        f.engine->options[26] = false;
-        f.engine->options[1108] = false;
+        f.engine->options[MediaEngine::OptContextMenu] = false;
+        f.engine->options[MediaEngine::OptPlayPauseButtons] = false;
         f.engine->calls.clear();
         f.form->geometry().onResize();
-        QVERIFY(f.engine->options[26] && f.engine->options[1108]);
-        QVERIFY(f.engine->calls.contains(QStringLiteral("option:26=1")));
+        QVERIFY(f.engine->options[MediaEngine::OptContextMenu] &&
+                f.engine->options[MediaEngine::OptPlayPauseButtons]);
+        QVERIFY(f.engine->calls.contains(
+            QStringLiteral("option:%1=1").arg(MediaEngine::OptContextMenu)));
         f.engine->calls.clear();
         f.form->geometry().onResize(); // already on: nothing is put
         QVERIFY(f.engine->calls.isEmpty());

@@ -153,13 +153,13 @@ private Q_SLOTS:
     void openingThatNeverEndsIsAnError() {
         const QString pipe = dir.filePath(QStringLiteral("stuck"));
         QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
-        const auto urlFor = MpvEngine::urlForPath;
         // A device that never answers, as mpv meets it: the path is handed over unchecked.
-        MpvEngine::urlForPath = [pipe](const QString& path) {
+        EngineHooks hooks;
+        hooks.urlForPath = [pipe](const QString& path) {
             return path == QLatin1String("/dev/never") ? pipe : path;
         };
         {
-            MpvEngine e;
+            MpvEngine e(hooks);
             e.setOpenTimeout(1500);
             QSignalSpy errors(&e, &MediaEngine::error);
             e.open(QStringLiteral("/dev/never"));
@@ -172,7 +172,6 @@ private Q_SLOTS:
             if (fd >= 0) ::close(fd);
             playsAClip(e);
         }
-        MpvEngine::urlForPath = urlFor;
     }
 };
 

@@ -1,5 +1,6 @@
 #include "platform/EventLoop.h"
 #include "platform/Failure.h"
+#include "platform/MessageBox.h"
 #include "platform/Twips.h"
 #include "platform/mpv/MpvEngine.h"
 
@@ -7,11 +8,9 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QSet>
 #include <QSignalSpy>
 #include <QThread>
-#include <QTimer>
 #include <QtTest>
 
 extern "C" {
@@ -426,16 +425,17 @@ private Q_SLOTS:
     }
 
     void urlHookServesPathsOutsideTheFileSystem() {
-        const auto saved = MpvEngine::urlForPath;
-        MpvEngine::urlForPath = [](const QString& p) {
+        EngineHooks hooks;
+        hooks.urlForPath = [](const QString& p) {
             return p == QLatin1String("/disc.bin/MPEGAV/AVSEQ01.DAT") ? media("clip.mpg") : p;
         };
-        MpvEngine e;
+        MpvEngine e(hooks);
         e.open("/disc.bin/MPEGAV/AVSEQ01.DAT");
         QTRY_COMPARE_WITH_TIMEOUT(e.playState(), int(MediaEngine::Playing), kWait);
         QCOMPARE(e.fileName(), QStringLiteral("/disc.bin/MPEGAV/AVSEQ01.DAT"));
         QVERIFY(!failureOf([&] { e.open("/disc.bin/none"); }).isEmpty()); // still checked
-        MpvEngine::urlForPath = saved;
+        MpvEngine other; // the hooks are that engine's alone
+        QVERIFY(!failureOf([&] { other.open("/disc.bin/MPEGAV/AVSEQ01.DAT"); }).isEmpty());
     }
 
     void fullScreenIsAWindowOfItsOwn_data() {
@@ -542,13 +542,15 @@ private Q_SLOTS:
     }
 
     void otherOptionsAreStored() {
+        // Ids the engine gives no meaning, as another program's settings may hold.
+        constexpr int kUnlisted = 4242, kNeverSet = 4243;
         MpvEngine e;
         QVERIFY(e.boolOption(MediaEngine::OptAutoStart));
         e.setBoolOption(MediaEngine::OptAutoStart, false);
-        e.setBoolOption(4242, true);
+        e.setBoolOption(kUnlisted, true);
         QVERIFY(!e.boolOption(MediaEngine::OptAutoStart));
-        QVERIFY(e.boolOption(4242));
-        QVERIFY(!e.boolOption(4243));
+        QVERIFY(e.boolOption(kUnlisted));
+        QVERIFY(!e.boolOption(kNeverSet));
     }
 
     void pointerMovesAreSentOnlyWhenAsked_data() {
@@ -621,22 +623,43 @@ private Q_SLOTS:
         QVERIFY(line->toolTip().isEmpty());
     }
 
+    // The engine's own dialogs are the program's message boxes, so they can be read here.
     void helpNamesLibraryVersions() {
         MpvEngine e;
-        QString title, text;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, this, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                title = box->windowTitle();
-                text = box->text() + '\n' + box->informativeText();
-                box->accept();
-            }
+        QStringList shown;
+        msgbox::setHandler([&](QWidget*, const msgbox::Request& r) {
+            shown << r.text;
+            return msgbox::Answer::Ok;
         });
-        poll.start(20);
         e.showDialog(MediaEngine::DialogHelp);
-        QCOMPARE(title, QStringLiteral("Media Player Help"));
-        QVERIFY2(text.contains(QString::fromUtf8(av_version_info())), qPrintable(text));
-        QVERIFY2(text.contains("mpv"), qPrintable(text));
+        msgbox::setHandler({});
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].startsWith("Media Player Help"), qPrintable(shown[0]));
+        QVERIFY2(shown[0].contains(QString::fromUtf8(av_version_info())), qPrintable(shown[0]));
+        QVERIFY2(shown[0].contains("mpv"), qPrintable(shown[0]));
+    }
+
+    void propertiesDescribeTheMedia() {
+        MpvEngine e;
+        e.show();
+        e.open(media("clip.mpg"));
+        QTRY_COMPARE_WITH_TIMEOUT(e.readyState(), int(MediaEngine::ReadyComplete), kWait);
+        QStringList shown;
+        msgbox::setHandler([&](QWidget*, const msgbox::Request& r) {
+            shown << r.text;
+            return msgbox::Answer::Ok;
+        });
+        e.showDialog(MediaEngine::DialogContextMenu);
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        for (QAction* a : menu->actions())
+            if (a->text().remove('&') == QLatin1String("Properties...")) a->trigger();
+        menu->close();
+        msgbox::setHandler({});
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].contains(media("clip.mpg")), qPrintable(shown[0]));
+        QVERIFY2(shown[0].contains("320 x 240"), qPrintable(shown[0]));
+        QVERIFY2(shown[0].contains("mpeg1video"), qPrintable(shown[0]));
     }
 };
 

@@ -30,10 +30,18 @@ private Q_SLOTS:
     void loadConfiguresTheEngineInOrder() {
         PlayerFixture f;
         QStringList expected;
-        for (int id : {1045, 1086, 26, -500, 1017, 1021, 29, 23, 26, 1056, 1025})
+        for (int id :
+             {MediaEngine::OptAutoStart, MediaEngine::OptControlBar, MediaEngine::OptContextMenu,
+              MediaEngine::OptAutoSize, MediaEngine::OptClickToPause, MediaEngine::OptSendMouseMove,
+              MediaEngine::OptKeyboard, MediaEngine::OptStatusLine, MediaEngine::OptContextMenu,
+              MediaEngine::OptPositionText, MediaEngine::OptSeekBar})
             expected << QStringLiteral("option:%1=1").arg(id);
-        expected << QStringLiteral("long:32=0") << QStringLiteral("size:0");
-        for (int id : {1108, 27, 1062, 1069, 1015, 1064, 1063})
+        expected << QStringLiteral("long:%1=0").arg(MediaEngine::OptVideoBorder)
+                 << QStringLiteral("size:0");
+        for (int id : {MediaEngine::OptPlayPauseButtons, MediaEngine::OptDoubleClickFullScreen,
+                       MediaEngine::OptSendWarnings, MediaEngine::OptAutoRewind,
+                       MediaEngine::OptSendOpenState, MediaEngine::OptSendPlayState,
+                       MediaEngine::OptSendErrors})
             expected << QStringLiteral("option:%1=1").arg(id);
         QCOMPARE(f.engine->calls.mid(0, expected.size()), expected);
     }

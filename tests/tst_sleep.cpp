@@ -91,22 +91,23 @@ private Q_SLOTS:
         const QString released = QStringLiteral("UnInhibit held");
 
         playLong();
-        QTRY_COMPARE(service.calls, QStringList{inhibit});
+        QTRY_COMPARE_WITH_TIMEOUT(service.calls, QStringList{inhibit}, kWait);
         press(Qt::Key_U); // pause
-        QTRY_COMPARE(service.calls, (QStringList{inhibit, released}));
+        QTRY_COMPARE_WITH_TIMEOUT(service.calls, (QStringList{inhibit, released}), kWait);
         press(Qt::Key_P); // play
-        QTRY_COMPARE(service.calls, (QStringList{inhibit, released, inhibit}));
+        QTRY_COMPARE_WITH_TIMEOUT(service.calls, (QStringList{inhibit, released, inhibit}), kWait);
         press(Qt::Key_S); // stop
-        QTRY_COMPARE(service.calls, (QStringList{inhibit, released, inhibit, released}));
+        QTRY_COMPARE_WITH_TIMEOUT(service.calls,
+                                  (QStringList{inhibit, released, inhibit, released}), kWait);
         press(Qt::Key_P);
-        QTRY_COMPARE(service.calls.size(), 5);
+        QTRY_COMPARE_WITH_TIMEOUT(service.calls.size(), 5, kWait);
         press(Qt::Key_W); // close
-        QTRY_COMPARE(service.calls.size(), 6);
+        QTRY_COMPARE_WITH_TIMEOUT(service.calls.size(), 6, kWait);
         QCOMPARE(service.calls.last(), released);
         playLong();
-        QTRY_COMPARE(service.calls.size(), 7);
+        QTRY_COMPARE_WITH_TIMEOUT(service.calls.size(), 7, kWait);
         form.reset(); // the window goes while the film plays
-        QTRY_COMPARE(service.calls.size(), 8);
+        QTRY_COMPARE_WITH_TIMEOUT(service.calls.size(), 8, kWait);
         QCOMPARE(service.calls.last(), released);
         QVERIFY(service.held.isEmpty());
     }
@@ -129,7 +130,7 @@ private Q_SLOTS:
         QTest::qWait(3000);
         QVERIFY2(reddish(screenPixel(engine)), "the screensaver came while the film played");
         press(Qt::Key_U);
-        QTRY_COMPARE(engine->playState(), int(MediaEngine::Paused));
+        QTRY_COMPARE_WITH_TIMEOUT(engine->playState(), int(MediaEngine::Paused), kWait);
         QTRY_VERIFY2_WITH_TIMEOUT(!reddish(screenPixel(engine)), "no screensaver when paused",
                                   kWait);
     }

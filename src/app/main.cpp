@@ -31,9 +31,7 @@ int main(int argc, char* argv[]) {
     // libmpv parses numbers with the C locale.
     std::setlocale(LC_NUMERIC, "C");
 
-    MpvEngine::urlForPath = discstream::urlFor;
-    MpvEngine::containerForPath = discstream::containerFor;
-    auto* form = new Form1(new MpvEngine(), files);
+    auto* form = new Form1(new MpvEngine(discstream::engineHooks()), files);
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->show();
     return app.exec();

@@ -96,9 +96,13 @@ void PlayStateMachine::onPlayStateChange(int oldState, int newState) {
     const bool fullScreen =
         steps.value([&] { return c_.WMP1.displaySize(); }, -1) == MediaEngine::SizeFullScreen;
     if (fullScreen)
-        c_.ops.ReassertPlayerOptions({1107, 23, 26, 1025, 1108});
+        c_.ops.ReassertPlayerOptions({MediaEngine::OptVolumeControl, MediaEngine::OptStatusLine,
+                                      MediaEngine::OptContextMenu, MediaEngine::OptSeekBar,
+                                      MediaEngine::OptPlayPauseButtons});
     else
-        c_.ops.ReassertPlayerOptions({1086, 1107, 23, 26, 1025, 1108});
+        c_.ops.ReassertPlayerOptions({MediaEngine::OptControlBar, MediaEngine::OptVolumeControl,
+                                      MediaEngine::OptStatusLine, MediaEngine::OptContextMenu,
+                                      MediaEngine::OptSeekBar, MediaEngine::OptPlayPauseButtons});
 }
 
 void PlayStateMachine::onEndOfStream() {

@@ -170,11 +170,18 @@ void Form1::load() {
 
 void Form1::configureEngine() {
     MediaEngine& e = *engine_;
-    for (int id : {1045, 1086, 26, -500, 1017, 1021, 29, 23, 26, 1056, 1025})
+    for (int id :
+         {MediaEngine::OptAutoStart, MediaEngine::OptControlBar, MediaEngine::OptContextMenu,
+          MediaEngine::OptAutoSize, MediaEngine::OptClickToPause, MediaEngine::OptSendMouseMove,
+          MediaEngine::OptKeyboard, MediaEngine::OptStatusLine, MediaEngine::OptContextMenu,
+          MediaEngine::OptPositionText, MediaEngine::OptSeekBar})
         tryStep([&] { e.setBoolOption(id, true); });
-    tryStep([&] { e.setLongOption(32, 0); });
+    tryStep([&] { e.setLongOption(MediaEngine::OptVideoBorder, 0); });
     tryStep([&] { e.setDisplaySize(MediaEngine::SizeDefault); });
-    for (int id : {1108, 27, 1062, 1069, 1015, 1064, 1063})
+    for (int id :
+         {MediaEngine::OptPlayPauseButtons, MediaEngine::OptDoubleClickFullScreen,
+          MediaEngine::OptSendWarnings, MediaEngine::OptAutoRewind, MediaEngine::OptSendOpenState,
+          MediaEngine::OptSendPlayState, MediaEngine::OptSendErrors})
         tryStep([&] { e.setBoolOption(id, true); });
 }
 
@@ -267,9 +274,9 @@ void Form1::ExitCommand() {
 void Form1::closeRequest() {
     Steps steps;
     const int ps = steps.value([&] { return engine_->playState(); }, -1);
+    state.Unloading = true; // before the stop: its state change must start no next track
     if (ps == MediaEngine::Playing || ps == MediaEngine::Paused || steps.lastFailed())
         steps.run([&] { engine_->stop(); });
-    state.Unloading = true;
     Timer1.stop();
     // The close itself: it goes on whatever the events do meanwhile.
     yieldToEventLoop();

@@ -153,12 +153,12 @@ void WindowGeometry::placeStrip() {
 
 void WindowGeometry::onResize() {
     placeStrip();
-    ReassertPlayerOptions({26, 1108});
+    ReassertPlayerOptions({MediaEngine::OptContextMenu, MediaEngine::OptPlayPauseButtons});
 }
 
 void WindowGeometry::onPaint() {
     FitWindowToPlayer(true);
-    ReassertPlayerOptions({26, 1108});
+    ReassertPlayerOptions({MediaEngine::OptContextMenu, MediaEngine::OptPlayPauseButtons});
 }
 
 void WindowGeometry::ReassertPlayerOptions(std::initializer_list<int> options) {

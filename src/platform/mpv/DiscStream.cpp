@@ -95,4 +95,8 @@ QByteArray containerFor(const QString& path) {
     return {};
 }
 
+EngineHooks engineHooks() {
+    return {urlFor, containerFor};
+}
+
 } // namespace discstream

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EngineHooks.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -19,5 +21,8 @@ QString urlFor(const QString& path);
 // The container `path` holds when it is known without reading it: "mpeg" (an MPEG program
 // stream) for a Video CD or Super Video CD track on a disc, "" otherwise.
 QByteArray containerFor(const QString& path);
+
+// The two above as the engine takes them.
+EngineHooks engineHooks();
 
 } // namespace discstream

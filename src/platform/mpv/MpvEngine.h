@@ -1,29 +1,29 @@
 #pragma once
 
 #include "CodecProbe.h"
+#include "EngineHooks.h"
+#include "EngineSizing.h"
 #include "platform/MediaEngine.h"
 
 #include <QList>
 #include <QSize>
 #include <QTimer>
 #include <QVariant>
-#include <atomic>
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <map>
 #include <memory>
 
-class ControlBar;
-class QLabel;
-class QMenu;
+class EngineChrome;
+class MpvSession;
 class VideoView;
-struct mpv_handle;
-struct mpv_render_context;
 struct mpv_event;
 
-// The media engine on libmpv: mpv decodes on its own threads, renders in software into a
-// buffer this widget paints, and reports through events drained on the UI thread.
+// The media engine on libmpv: mpv decodes on its own threads (MpvSession), renders in
+// software into a buffer this widget paints, and reports through events drained on the UI
+// thread. This class keeps the engine's contract: load states, the order of its signals,
+// missing codecs and error texts, the size it takes (worked out by engine_sizing). The
+// bars, keys, menu and dialogs around the picture are EngineChrome's.
 //
 // mouseMoved gives x and y in pixels of the picture, button as 1/2/4 for left/right/middle
 // and shift as 1/2/4 for Shift/Ctrl/Alt.
@@ -34,19 +34,7 @@ public:
     // warning() type for "no audio output device"; param is 0.
     static constexpr int WarningNoAudioDevice = 1;
 
-    // Maps a path given to open() to what mpv loads. A path mapped to something other than
-    // itself is served by a custom stream (a file inside a disc image, a device track) and
-    // is not checked on the file system. Defaults to the path itself.
-    static inline std::function<QString(const QString&)> urlForPath = [](const QString& path) {
-        return path;
-    };
-
-    // The libavformat container a path holds when that is known without probing it ("" when
-    // it is not). Probing fills a 10 MB buffer from the stream and is the largest allocation
-    // of a file's start.
-    static inline std::function<QByteArray(const QString&)> containerForPath;
-
-    explicit MpvEngine(QWidget* parent = nullptr);
+    explicit MpvEngine(EngineHooks hooks = {}, QWidget* parent = nullptr);
     ~MpvEngine() override;
 
     void play() override;
@@ -79,14 +67,18 @@ public:
     static constexpr int kOpenTimeoutMs = 30000;
     void setOpenTimeout(int ms) { openTimer_.setInterval(ms); }
 
-    // Seconds into the media, as mpv last reported it.
+    // Seconds into the media, as mpv last reported it, and its length.
     double position() const { return position_; }
+    double duration() const { return duration_; }
+    void seekTo(double seconds);
+    // Media are loaded and sized: the picture's size, invalid for sound alone, applies.
+    bool hasMedia() const { return sized_; }
+    QSize videoSize() const { return videoSize_; }
 
     // Where the picture is drawn, in this widget's coordinates (inside the video border).
     QRect pictureRect() const;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -99,10 +91,6 @@ private:
         QString text;
     };
 
-    static void onWakeup(void* self);
-    static void onRenderUpdate(void* self);
-
-    void drainEvents();
     void handleEvent(const mpv_event& event);
     void handlePropertyChange(const QString& name, const QVariant& value);
     void handleLoad();
@@ -118,46 +106,20 @@ private:
     void setPlayStateQueued(int state);
 
     void renderFrame();
-    bool renderInto(unsigned char* pixels, QSize size, qsizetype stride);
-    void requestRender();
     VideoView* activeView() const;
     void clearFrame();
 
-    void command(const QList<QByteArray>& args);
-    QVariant commandResult(const QList<QByteArray>& args);
-    void setPaused(bool on);
-    QVariant property(const char* name) const;
-    void seekTo(double seconds);
-
-    QSize desiredSize() const;
-    QSize pictureAreaSize() const;
-    int barsHeight() const;
+    engine_sizing::Inputs sizingInputs() const;
     void relayout();
     void layoutChildren();
     void applyOptions();
-    void updateStatus();
     void updateFullScreenWindow();
 
-    void buildContextMenu();
-    void popUpContextMenu(const QPoint& globalPos);
-    void showHelp();
-    void showProperties();
-
-    mpv_handle* mpv_ = nullptr;
-    mpv_render_context* render_ = nullptr;
-    std::atomic<bool> wakePending_{false};
-    std::atomic<bool> renderPending_{false};
-    bool forceRender_ = false;
-    QString requestedAo_;
-
+    const EngineHooks hooks_;
+    std::unique_ptr<MpvSession> session_;
     VideoView* view_ = nullptr;
     std::unique_ptr<VideoView> fullView_; // top-level, shown for DisplaySize 3
-    ControlBar* bar_ = nullptr;
-    QLabel* status_ = nullptr;
-    // A notice shown in the status line while the state text stays `noticeOver_`.
-    QString notice_, noticeOver_;
-    QTimer noticeTimer_;
-    QMenu* menu_ = nullptr;
+    std::unique_ptr<EngineChrome> chrome_;
 
     QString fileName_;
     int playState_ = Closed;

@@ -1,0 +1,277 @@
+#include "EngineChrome.h"
+
+#include "ControlBar.h"
+#include "MpvEngine.h"
+#include "MpvSession.h"
+#include "VideoView.h"
+#include "platform/MessageBox.h"
+
+#include <QActionGroup>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+
+extern "C" {
+#include <libavutil/avutil.h>
+}
+
+namespace {
+
+// Mouse buttons and modifier keys as the mouseMoved signal reports them.
+int buttonCode(Qt::MouseButtons b) {
+    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) |
+           (b & Qt::MiddleButton ? 4 : 0);
+}
+
+int shiftCode(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+           (m & Qt::AltModifier ? 4 : 0);
+}
+
+} // namespace
+
+EngineChrome::EngineChrome(MpvEngine& engine, MpvSession& session, VideoView* view,
+                           VideoView* fullView)
+    : engine_(engine), session_(session), view_(view), fullView_(fullView),
+      bar_(new ControlBar(&engine)), status_(new QLabel(&engine)) {
+    status_->setTextFormat(Qt::PlainText); // it shows file names, which may look like markup
+    status_->setMinimumWidth(0);
+    status_->setIndent(4);
+    noticeTimer_.setSingleShot(true);
+    noticeTimer_.setInterval(30000);
+    connect(&noticeTimer_, &QTimer::timeout, this, [this] {
+        notice_.clear();
+        updateStatus();
+    });
+    for (VideoView* v : {view_, fullView_})
+        v->installEventFilter(this);
+    connect(bar_, &ControlBar::playPauseClicked, this, &EngineChrome::togglePause);
+    connect(bar_, &ControlBar::stopClicked, this, &EngineChrome::stopIfOpen);
+    connect(bar_, &ControlBar::seekRequested, this, [this](double s) {
+        if (engine_.readyState() == MediaEngine::ReadyComplete) engine_.seekTo(s);
+    });
+    connect(bar_, &ControlBar::volumeChanged, this,
+            [this](int percent) { session_.setVolume(percent); });
+    buildMenu();
+}
+
+EngineChrome::~EngineChrome() {
+    for (VideoView* v : {view_, fullView_})
+        v->removeEventFilter(this);
+}
+
+void EngineChrome::togglePause() {
+    if (engine_.fileName().isEmpty()) return;
+    engine_.playState() == MediaEngine::Playing ? engine_.pause() : engine_.play();
+}
+
+void EngineChrome::stopIfOpen() {
+    if (!engine_.fileName().isEmpty()) engine_.stop();
+}
+
+void EngineChrome::showTimes(double position, double duration) {
+    bar_->setTimes(position, duration);
+}
+
+void EngineChrome::showMediaLoaded(bool loaded) {
+    bar_->setMediaLoaded(loaded);
+}
+
+void EngineChrome::showPlaying(bool playing) {
+    bar_->setPlaying(playing);
+}
+
+void EngineChrome::applyOptions() {
+    bar_->setPartsShown(engine_.boolOption(MediaEngine::OptPlayPauseButtons),
+                        engine_.boolOption(MediaEngine::OptSeekBar),
+                        engine_.boolOption(MediaEngine::OptVolumeControl));
+    const bool tracking = engine_.boolOption(MediaEngine::OptSendMouseMove);
+    view_->setMouseTracking(tracking);
+    fullView_->setMouseTracking(tracking);
+    view_->setFocusPolicy(engine_.boolOption(MediaEngine::OptKeyboard) ? Qt::ClickFocus
+                                                                       : Qt::NoFocus);
+}
+
+void EngineChrome::updateStatus() {
+    QString text;
+    if (engine_.readyState() == MediaEngine::ReadyLoading) {
+        text = tr("Opening...");
+    } else if (engine_.fileName().isEmpty()) {
+        text = engine_.errorDescription().isEmpty() ? tr("Ready") : engine_.errorDescription();
+    } else {
+        switch (engine_.playState()) {
+        case MediaEngine::Playing:
+            text = tr("Playing");
+            break;
+        case MediaEngine::Paused:
+            text = tr("Paused");
+            break;
+        default:
+            text = tr("Stopped");
+            break;
+        }
+    }
+    if (!notice_.isEmpty() && text == noticeOver_) {
+        status_->setText(notice_);
+        return;
+    }
+    notice_.clear();
+    status_->setToolTip(QString());
+    status_->setText(text);
+}
+
+void EngineChrome::showNotice(const QString& text, const QString& details) {
+    notice_.clear();
+    updateStatus();
+    noticeOver_ = status_->text();
+    notice_ = text;
+    status_->setToolTip(details);
+    noticeTimer_.start();
+    updateStatus();
+}
+
+int EngineChrome::barsHeight() const {
+    return (engine_.boolOption(MediaEngine::OptControlBar) ? bar_->sizeHint().height() : 0) +
+           (engine_.boolOption(MediaEngine::OptStatusLine) ? status_->sizeHint().height() : 0);
+}
+
+int EngineChrome::placeBars(int width, int bottom) {
+    const auto place = [&](QWidget* w, bool shown) {
+        w->setVisible(shown);
+        if (!shown) return;
+        const int h = w->sizeHint().height();
+        bottom -= h;
+        w->setGeometry(0, bottom, width, h);
+    };
+    place(status_, engine_.boolOption(MediaEngine::OptStatusLine));
+    place(bar_, engine_.boolOption(MediaEngine::OptControlBar));
+    return bottom;
+}
+
+// --- input on the picture ---
+
+bool EngineChrome::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != view_ && watched != fullView_) return QObject::eventFilter(watched, event);
+    const bool full = watched == fullView_;
+    switch (event->type()) {
+    case QEvent::MouseButtonDblClick:
+        if (full) {
+            engine_.setDisplaySize(MediaEngine::SizeDefault);
+            return true;
+        }
+        if (engine_.boolOption(MediaEngine::OptDoubleClickFullScreen) && engine_.hasMedia()) {
+            engine_.setDisplaySize(MediaEngine::SizeFullScreen);
+            return true;
+        }
+        break;
+    case QEvent::ContextMenu:
+        if (engine_.boolOption(MediaEngine::OptContextMenu)) {
+            popUpMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        }
+        break;
+    case QEvent::MouseMove:
+        if (engine_.boolOption(MediaEngine::OptSendMouseMove)) {
+            const auto* me = static_cast<QMouseEvent*>(event);
+            const QPoint p = me->position().toPoint();
+            Q_EMIT engine_.mouseMoved(buttonCode(me->buttons()), shiftCode(me->modifiers()), p.x(),
+                                      p.y());
+        }
+        break;
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (full && key == Qt::Key_Escape) {
+            engine_.setDisplaySize(MediaEngine::SizeDefault);
+            return true;
+        }
+        if (!engine_.boolOption(MediaEngine::OptKeyboard) ||
+            engine_.readyState() != MediaEngine::ReadyComplete)
+            break;
+        if (key == Qt::Key_Space) {
+            togglePause();
+            return true;
+        }
+        if (key == Qt::Key_Left || key == Qt::Key_Right) {
+            engine_.seekTo(engine_.position() +
+                           (key == Qt::Key_Left ? -kKeySeekSeconds : kKeySeekSeconds));
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// --- menu and dialogs ---
+
+void EngineChrome::buildMenu() {
+    menu_ = new QMenu(&engine_);
+    QAction* playPause = menu_->addAction(tr("&Play"));
+    connect(playPause, &QAction::triggered, this, &EngineChrome::togglePause);
+    QAction* stopAction = menu_->addAction(tr("&Stop"));
+    connect(stopAction, &QAction::triggered, this, &EngineChrome::stopIfOpen);
+    menu_->addSeparator();
+    auto* sizes = new QActionGroup(menu_);
+    const QString names[] = {tr("&Default Size"), tr("&Half Size"), tr("D&ouble Size"),
+                             tr("&Full Screen")};
+    for (int size = MediaEngine::SizeDefault; size <= MediaEngine::SizeFullScreen; ++size) {
+        QAction* a = menu_->addAction(names[size]);
+        a->setCheckable(true);
+        a->setData(size);
+        sizes->addAction(a);
+        connect(a, &QAction::triggered, this, [this, size] { engine_.setDisplaySize(size); });
+    }
+    menu_->addSeparator();
+    QAction* properties = menu_->addAction(tr("P&roperties..."));
+    connect(properties, &QAction::triggered, this, &EngineChrome::showProperties);
+
+    connect(menu_, &QMenu::aboutToShow, this, [this, playPause, stopAction, sizes, properties] {
+        const bool media = !engine_.fileName().isEmpty();
+        playPause->setText(engine_.playState() == MediaEngine::Playing ? tr("&Pause")
+                                                                       : tr("&Play"));
+        playPause->setEnabled(media);
+        stopAction->setEnabled(media);
+        properties->setEnabled(media);
+        for (QAction* a : sizes->actions())
+            a->setChecked(a->data().toInt() == engine_.displaySize());
+    });
+}
+
+void EngineChrome::popUpMenu(const QPoint& globalPos) {
+    menu_->popup(globalPos);
+}
+
+void EngineChrome::showHelp() {
+    const QString text =
+        tr("Media Player Help\n\n"
+           "Keys on the picture\n"
+           "Space: play or pause\n"
+           "Left / Right arrow: back or forward %1 seconds\n"
+           "Esc or double click: leave full screen\n"
+           "Right click: menu\n\n"
+           "%2 (client API %3)\n"
+           "FFmpeg %4")
+            .arg(kKeySeekSeconds)
+            .arg(session_.property("mpv-version").toString(), MpvSession::clientApiVersion(),
+                 QString::fromUtf8(av_version_info()));
+    msgbox::show(&engine_, text, msgbox::Icon::Information);
+}
+
+void EngineChrome::showProperties() {
+    if (engine_.fileName().isEmpty()) return;
+    QStringList lines;
+    lines << tr("Properties") << QString() << tr("File: %1").arg(engine_.fileName());
+    const QSize picture = engine_.videoSize();
+    if (picture.isValid())
+        lines << tr("Picture: %1 x %2").arg(picture.width()).arg(picture.height());
+    const QString video = session_.property("video-codec").toString();
+    const QString audio = session_.property("audio-codec").toString();
+    if (!video.isEmpty()) lines << tr("Video codec: %1").arg(video);
+    if (!audio.isEmpty()) lines << tr("Audio codec: %1").arg(audio);
+    lines << tr("Length: %1").arg(ControlBar::clock(engine_.duration()));
+    msgbox::show(&engine_, lines.join(QLatin1Char('\n')), msgbox::Icon::None);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QTimer>
+
+class ControlBar;
+class MpvEngine;
+class MpvSession;
+class QLabel;
+class QMenu;
+class VideoView;
+
+// What the user handles around the picture: the control bar, the status line, the keys and
+// the pointer on the picture, the context menu, and the engine's help and properties. It
+// acts through the engine's own commands, so a click does what a call does.
+class EngineChrome final : public QObject {
+    Q_OBJECT
+public:
+    // Keyboard seek step in seconds.
+    static constexpr double kKeySeekSeconds = 5;
+
+    // The bars are made as children of the engine; the views' input is watched.
+    EngineChrome(MpvEngine& engine, MpvSession& session, VideoView* view, VideoView* fullView);
+    ~EngineChrome() override;
+
+    void showTimes(double position, double duration);
+    void showMediaLoaded(bool loaded);
+    void showPlaying(bool playing);
+    // Follows the engine's options: which bars and parts are shown, pointer and keys.
+    void applyOptions();
+    void updateStatus();
+    // A notice in the status line while the state text stays what it was when shown.
+    void showNotice(const QString& text, const QString& details);
+
+    // Height of the bars shown under the picture.
+    int barsHeight() const;
+    // Lays the bars out at the bottom of a `width` wide engine ending at `bottom`; returns
+    // where the picture ends.
+    int placeBars(int width, int bottom);
+
+    void popUpMenu(const QPoint& globalPos);
+    void showHelp();
+    void showProperties();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenu();
+    void togglePause();
+    void stopIfOpen();
+
+    MpvEngine& engine_;
+    MpvSession& session_;
+    VideoView* view_;
+    VideoView* fullView_;
+    ControlBar* bar_;
+    QLabel* status_;
+    QString notice_, noticeOver_;
+    QTimer noticeTimer_;
+    QMenu* menu_ = nullptr;
+};

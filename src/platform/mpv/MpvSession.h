@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <QVariant>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+
+struct mpv_handle;
+struct mpv_render_context;
+struct mpv_event;
+struct mpv_node;
+
+// One libmpv player: the handle with our options, the software render context, commands and
+// properties, and the way mpv's events reach the UI thread. It knows nothing of widgets or
+// of the engine's states; its owner handles the events.
+//
+// Environment: ORVANE_PLAYER_AO, if set, is passed to mpv as its "ao" option (e.g. "null").
+class MpvSession final : public QObject {
+    Q_OBJECT
+public:
+    // Throws Failure when libmpv cannot start.
+    MpvSession();
+    ~MpvSession() override;
+
+    // Called on the UI thread for each pending event, then once after the last of a drain.
+    // A handler that yields may re-enter the drain, which then goes on with newer events.
+    std::function<void(const mpv_event&)> onEvent;
+    std::function<void()> onDrained;
+    // Called on the UI thread when mpv has a new frame or one was asked for.
+    std::function<void()> onFrame;
+
+    // The audio output named by ORVANE_PLAYER_AO ("" when mpv chooses).
+    QString requestedAo() const { return requestedAo_; }
+
+    void command(const QList<QByteArray>& args); // without waiting
+    QVariant commandResult(const QList<QByteArray>& args);
+    QVariant property(const char* name) const;
+    void setPropertyString(const char* name, const QByteArray& value);
+    void setPaused(bool on);
+    void setVolume(double percent);
+    void continueHook(uint64_t id);
+
+    // Frames: whether one is due since the last call (mpv has a new one, or requestFrame()
+    // asked), drawing it into 32-bit pixels (blue, green, red, pad), or dropping it.
+    void requestFrame();
+    bool frameDue();
+    bool renderInto(unsigned char* pixels, QSize size, qsizetype stride);
+    void skipFrame();
+
+    static QVariant toVariant(const mpv_node& node);
+    static QString errorString(int error);
+    static QString clientApiVersion();
+
+private:
+    static void onWakeup(void* self);
+    static void onRenderUpdate(void* self);
+    void drain();
+    void deliverFrame();
+
+    mpv_handle* mpv_ = nullptr;
+    mpv_render_context* render_ = nullptr;
+    std::atomic<bool> wakePending_{false};
+    std::atomic<bool> framePending_{false};
+    bool forceFrame_ = false;
+    QString requestedAo_;
+};
