@@ -1,5 +1,7 @@
 #include "ScriptedEngine.h"
 
+#include <algorithm>
+
 ScriptedEngine::ScriptedEngine(QWidget* parent) : MediaEngine(parent) {
     resize(285, 254);
 }
@@ -96,6 +98,28 @@ void ScriptedEngine::open(const QString& path) {
             this, [this, path] { finishLoading(path); }, Qt::QueuedConnection);
     else
         finishLoading(path);
+}
+
+void ScriptedEngine::seekTo(double seconds) {
+    if (file.isEmpty()) return;
+    at = std::clamp(seconds, 0.0, length > 0 ? length : seconds);
+    record(QStringLiteral("seek:") + QString::number(at));
+    Q_EMIT seeked(at);
+}
+
+void ScriptedEngine::setVolume(int percent) {
+    percent = std::clamp(percent, 0, 100);
+    if (percent == vol) return;
+    vol = percent;
+    record(QStringLiteral("volume:") + QString::number(vol));
+    Q_EMIT volumeChanged(vol, mute);
+}
+
+void ScriptedEngine::setMuted(bool on) {
+    if (on == mute) return;
+    mute = on;
+    record(QStringLiteral("mute:") + QString::number(on ? 1 : 0));
+    Q_EMIT volumeChanged(vol, mute);
 }
 
 void ScriptedEngine::showNotice(const QString& text, const QString&) {

@@ -26,7 +26,11 @@ public:
     QStringList codecs;      // missing codecs: "description|url"
     QString code = QStringLiteral("E1"), description = QStringLiteral("Broken media.");
     QMap<int, bool> options;
-    QStringList notices; // texts given to showNotice
+    QStringList notices;       // texts given to showNotice
+    double at = 0, length = 0; // position and duration, seconds
+    int vol = 100;
+    bool mute = false;
+    bool video = true; // the media show a picture
     // Commands raise their events in the real engine's order (tst_event_order holds the two
     // together): at once what the engine sends before a call returns, and the end of loading
     // through the event loop when queued is set, as the real engine does.
@@ -56,6 +60,15 @@ public:
     QString errorCode() const override;
     QString errorDescription() const override;
     void showNotice(const QString& text, const QString& details) override;
+    double position() const override { return at; }
+    double duration() const override { return length; }
+    void seekTo(double seconds) override;
+    void seekBy(double delta) override { seekTo(at + delta); }
+    bool hasVideo() const override { return video && !file.isEmpty(); }
+    int volume() const override { return vol; }
+    void setVolume(int percent) override;
+    bool muted() const override { return mute; }
+    void setMuted(bool on) override;
     bool boolOption(int id) const override;
     void setBoolOption(int id, bool on) override;
     void setLongOption(int id, long value) override;

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QSet>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QThread>
 #include <QtTest>
 
@@ -624,6 +625,55 @@ private Q_SLOTS:
     }
 
     // The engine's own dialogs are the program's message boxes, so they can be read here.
+    // Quick presses add up: each seek goes on from where the last one is heading, not from
+    // the position that has not moved yet.
+    void seeksByAddUp() {
+        MpvEngine e;
+        e.show();
+        QSignalSpy seeked(&e, &MediaEngine::seeked);
+        e.seekBy(5); // nothing loaded: nothing to seek
+        e.open(media("long.mpg"));
+        QTRY_COMPARE_WITH_TIMEOUT(e.playState(), int(MediaEngine::Playing), kWait);
+        e.pause();
+        const double from = e.position();
+        for (int i = 0; i < 3; ++i)
+            e.seekBy(5);
+        QTRY_VERIFY_WITH_TIMEOUT(!seeked.isEmpty(), kWait);
+        QTRY_VERIFY2_WITH_TIMEOUT(qAbs(e.position() - (from + 15)) < 1.1,
+                                  qPrintable(QString::number(e.position())), kWait);
+        e.seekBy(-100);
+        QTRY_VERIFY2_WITH_TIMEOUT(e.position() < 1.1, qPrintable(QString::number(e.position())),
+                                  kWait);
+        QVERIFY(e.hasVideo());
+    }
+
+    // The volume is the engine's, whoever sets it: the slider shows a volume set elsewhere
+    // and a drag on the slider sets the engine's, each told once.
+    void volumeFromCallsAndTheSlider() {
+        MpvEngine e;
+        e.show();
+        QSlider* slider = nullptr;
+        for (QSlider* s : e.findChildren<QSlider*>())
+            if (s->toolTip() == QLatin1String("Volume")) slider = s;
+        QVERIFY(slider);
+        QSignalSpy told(&e, &MediaEngine::volumeChanged);
+        e.setVolume(40);
+        QCOMPARE(slider->value(), 40);
+        e.setMuted(true);
+        QCOMPARE(slider->toolTip(), QStringLiteral("Volume (muted)"));
+        e.setVolume(140);
+        QCOMPARE(e.volume(), 100);
+        QCOMPARE(told.size(), 3);
+        QCOMPARE(told.at(0), (QVariantList{40, false}));
+        QCOMPARE(told.at(1), (QVariantList{40, true}));
+        QCOMPARE(told.at(2), (QVariantList{100, true}));
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_PageDown);
+        QCOMPARE(e.volume(), slider->value());
+        QVERIFY(e.volume() < 100);
+        QCOMPARE(told.size(), 4);
+    }
+
     void helpNamesLibraryVersions() {
         MpvEngine e;
         QStringList shown;

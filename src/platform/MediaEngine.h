@@ -65,6 +65,22 @@ public:
     virtual QString errorCode() const = 0;
     virtual QString errorDescription() const = 0;
 
+    // Time: seconds into the media and its length (0 while unknown). A seek goes to the
+    // time given, or by `delta` from the last one asked for, so quick presses add up; both
+    // do nothing without loaded media.
+    virtual double position() const = 0;
+    virtual double duration() const = 0;
+    virtual void seekTo(double seconds) = 0;
+    virtual void seekBy(double delta) = 0;
+    // The loaded media show a picture (not sound alone).
+    virtual bool hasVideo() const = 0;
+
+    // Sound, kept across files: volume in percent (0 to 100) and mute.
+    virtual int volume() const = 0;
+    virtual void setVolume(int percent) = 0;
+    virtual bool muted() const = 0;
+    virtual void setMuted(bool on) = 0;
+
     // A passing notice in the status line, with its details as the line's tooltip; it
     // stays until the engine's state next changes, or for half a minute at most.
     virtual void showNotice(const QString& text, const QString& details) = 0;
@@ -82,4 +98,6 @@ Q_SIGNALS:
     void warning(int type, int param, const QString& text); // 3009
     void readyStateChanged(int readyState);                 // -609
     void displaySizeChanged(int size); // whoever changed it: a command, Esc, a double-click
+    void volumeChanged(int percent, bool muted); // whoever changed it: a call, the slider
+    void seeked(double seconds);                 // a seek has landed
 };

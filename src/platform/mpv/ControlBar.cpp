@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
 #include <QToolButton>
@@ -83,6 +84,12 @@ void ControlBar::setPartsShown(bool buttons, bool seekBar, bool volume) {
     seek_->setVisible(seekBar);
     time_->setVisible(seekBar);
     volume_->setVisible(volume);
+}
+
+void ControlBar::setVolume(int percent, bool muted) {
+    const QSignalBlocker quiet(volume_);
+    volume_->setValue(percent);
+    volume_->setToolTip(muted ? tr("Volume (muted)") : tr("Volume"));
 }
 
 int ControlBar::volume() const {

@@ -19,6 +19,8 @@ public:
     void setTimes(double position, double duration);
     void setPartsShown(bool buttons, bool seekBar, bool volume);
     int volume() const;
+    // Shows a volume set elsewhere (keys, a remote control) without sending it back.
+    void setVolume(int percent, bool muted);
 
     // "m:ss", minutes unbounded, for the time text.
     static QString clock(double seconds);

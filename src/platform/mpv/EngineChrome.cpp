@@ -53,7 +53,7 @@ EngineChrome::EngineChrome(MpvEngine& engine, MpvSession& session, VideoView* vi
         if (engine_.readyState() == MediaEngine::ReadyComplete) engine_.seekTo(s);
     });
     connect(bar_, &ControlBar::volumeChanged, this,
-            [this](int percent) { session_.setVolume(percent); });
+            [this](int percent) { engine_.setVolume(percent); });
     buildMenu();
 }
 
@@ -81,6 +81,10 @@ void EngineChrome::showMediaLoaded(bool loaded) {
 
 void EngineChrome::showPlaying(bool playing) {
     bar_->setPlaying(playing);
+}
+
+void EngineChrome::showVolume(int percent, bool muted) {
+    bar_->setVolume(percent, muted);
 }
 
 void EngineChrome::applyOptions() {

@@ -27,6 +27,7 @@ public:
     void showTimes(double position, double duration);
     void showMediaLoaded(bool loaded);
     void showPlaying(bool playing);
+    void showVolume(int percent, bool muted);
     // Follows the engine's options: which bars and parts are shown, pointer and keys.
     void applyOptions();
     void updateStatus();

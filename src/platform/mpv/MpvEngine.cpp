@@ -149,6 +149,7 @@ void MpvEngine::handleEvent(const mpv_event& e) {
         // Sent once the first frames are decoded, and after every seek. Waiting for it
         // rather than FILE_LOADED means the video size is known, and a file that loads
         // but decodes nothing never counts as ready.
+        if (seekPending_ && readyState_ == ReadyComplete) Q_EMIT seeked(position_);
         seekPending_ = false;
         if (loaded_ && readyState_ == ReadyLoading) completeLoading();
         break;
@@ -416,9 +417,36 @@ void MpvEngine::stop() {
 }
 
 void MpvEngine::seekTo(double seconds) {
-    session_->command({"seek", QByteArray::number(std::max(0.0, seconds), 'f', 3), "absolute"});
+    if (!started_) return;
+    seekTarget_ = std::max(0.0, seconds);
+    if (duration_ > 0) seekTarget_ = std::min(seekTarget_, duration_);
+    session_->command({"seek", QByteArray::number(seekTarget_, 'f', 3), "absolute"});
     seekPending_ = true;
     atEnd_ = false;
+}
+
+void MpvEngine::seekBy(double delta) {
+    if (readyState_ != ReadyComplete) return;
+    // Until a seek lands, the position is still the old one: the next press goes on from
+    // where the last one is heading.
+    seekTo((seekPending_ ? seekTarget_ : position_) + delta);
+}
+
+void MpvEngine::setVolume(int percent) {
+    percent = std::clamp(percent, 0, 100);
+    if (percent == volume_) return;
+    volume_ = percent;
+    session_->setVolume(percent);
+    chrome_->showVolume(volume_, muted_);
+    Q_EMIT volumeChanged(volume_, muted_);
+}
+
+void MpvEngine::setMuted(bool on) {
+    if (on == muted_) return;
+    muted_ = on;
+    session_->setMuted(on);
+    chrome_->showVolume(volume_, muted_);
+    Q_EMIT volumeChanged(volume_, muted_);
 }
 
 // --- rendering ---

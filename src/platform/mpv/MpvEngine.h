@@ -68,9 +68,15 @@ public:
     void setOpenTimeout(int ms) { openTimer_.setInterval(ms); }
 
     // Seconds into the media, as mpv last reported it, and its length.
-    double position() const { return position_; }
-    double duration() const { return duration_; }
-    void seekTo(double seconds);
+    double position() const override { return position_; }
+    double duration() const override { return duration_; }
+    void seekTo(double seconds) override;
+    void seekBy(double delta) override;
+    bool hasVideo() const override { return sized_ && videoSize_.isValid(); }
+    int volume() const override { return volume_; }
+    void setVolume(int percent) override;
+    bool muted() const override { return muted_; }
+    void setMuted(bool on) override;
     // Media are loaded and sized: the picture's size, invalid for sound alone, applies.
     bool hasMedia() const { return sized_; }
     QSize videoSize() const { return videoSize_; }
@@ -140,6 +146,9 @@ private:
     QString url_;        // what mpv was told to load for fileName_
     QSize videoSize_;    // display size of the video; invalid for audio only
     double position_ = 0;
+    double seekTarget_ = 0; // where the last seek asked for goes
+    int volume_ = 100;
+    bool muted_ = false;
     double duration_ = 0;
 
     QString errorCode_;

@@ -205,6 +205,11 @@ void MpvSession::setVolume(double percent) {
     mpv_set_property_async(mpv_, 0, "volume", MPV_FORMAT_DOUBLE, &percent);
 }
 
+void MpvSession::setMuted(bool on) {
+    int flag = on ? 1 : 0;
+    mpv_set_property_async(mpv_, 0, "mute", MPV_FORMAT_FLAG, &flag);
+}
+
 void MpvSession::continueHook(uint64_t id) {
     mpv_hook_continue(mpv_, id);
 }

@@ -43,6 +43,7 @@ public:
     void setPropertyString(const char* name, const QByteArray& value);
     void setPaused(bool on);
     void setVolume(double percent);
+    void setMuted(bool on);
     void continueHook(uint64_t id);
 
     // Frames: whether one is due since the last call (mpv has a new one, or requestFrame()
