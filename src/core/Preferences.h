@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <array>
+
+// The user's preferences, one table of their stored names, kinds and design values. The
+// three check-box values live here for the whole run: the Options dialog shows and edits
+// them, playback and start-up read them, and a change takes effect at once, saved or not.
+// The registry is read for them once at start-up and written only by store(). The drive
+// (UseDrive) lives in the drive list; the About window reads and writes ShowAboutWindow.
+class Preferences : public QObject {
+    Q_OBJECT
+public:
+    enum Name { AutoPlay, ContinousPlay, LoopPlay, UseDrive, ShowAboutWindow };
+    Q_ENUM(Name)
+    enum class Kind { CheckBox, Text };
+    struct Entry {
+        Name name;
+        const char* stored; // value name under the preferences key
+        Kind kind;
+        int design; // a check box's value before anything is loaded
+    };
+    static const std::array<Entry, 5>& table();
+    static QString storedName(Name name);
+
+    explicit Preferences(QObject* parent = nullptr);
+
+    // A check-box preference: 0 off, 1 on.
+    int value(Name name) const;
+    bool isOn(Name name) const { return value(name) == 1; }
+    void setValue(Name name, int value);
+
+    // The start-up load of the check-box values. A missing or empty value keeps the design
+    // value; any other counts by its leading number, and only a 0 or a 1 is taken.
+    void loadStored();
+    // Stores UseDrive, AutoPlay, ContinousPlay and LoopPlay, in that order, without holding
+    // up the window when another program keeps the file locked.
+    void store(const QString& useDrive) const;
+
+    // The stored text of a value; "" when it is missing or cannot be read.
+    static QString stored(Name name);
+    // Stores one value by itself, the same way.
+    static void storeOne(Name name, const QString& text);
+
+    // The leading number of a stored text as typed by hand: "1" is 1, "0" and words 0.
+    static int leadingNumber(const QString& text);
+
+Q_SIGNALS:
+    void valueChanged(Preferences::Name name, int value);
+
+private:
+    std::array<int, 3> values_{};
+};
