@@ -1,11 +1,11 @@
 #include "frmAbout.h"
 
+#include "core/Preferences.h"
 #include "platform/FileLookup.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/Steps.h"
 #include "platform/Twips.h"
-#include "settings/PreferenceSaver.h"
 #include "settings/modRegistry.h"
 #include "shell/AppIcon.h"
 
@@ -22,7 +22,6 @@
 
 namespace {
 
-const QString kShowAboutWindow = QStringLiteral("ShowAboutWindow");
 const QString kWebAddress = QStringLiteral("https://orvane.example.org");
 const QString kSysInfoUnavailable =
     QStringLiteral("System Information Is Unavailable At This Time");
@@ -144,7 +143,7 @@ void frmAbout::load(QWidget* owner) {
                              .arg(ORVANE_VERSION_MINOR)
                              .arg(revisionNumber()));
     lblVersion_->adjustSize();
-    if (ReadRegString(HKEY_CURRENT_USER, PreferencesKey, kShowAboutWindow) == QLatin1String("0")) {
+    if (Preferences::stored(Preferences::ShowAboutWindow) == QLatin1String("0")) {
         chkShow_->setChecked(false);
     } else {
         EnsureRegKey(HKEY_CURRENT_USER, PreferencesKey);
@@ -152,8 +151,7 @@ void frmAbout::load(QWidget* owner) {
 }
 
 bool frmAbout::shouldShowAtStart() {
-    using namespace modRegistry;
-    return ReadRegString(HKEY_CURRENT_USER, PreferencesKey, kShowAboutWindow) != QLatin1String("1");
+    return Preferences::stored(Preferences::ShowAboutWindow) != QLatin1String("1");
 }
 
 void frmAbout::done(int result) {
@@ -162,11 +160,10 @@ void frmAbout::done(int result) {
 }
 
 void frmAbout::storeShowAboutWindow() {
-    using namespace modRegistry;
     if (stored_) return;
     stored_ = true;
-    PreferenceSaver::instance().store(
-        {{kShowAboutWindow, QString::number(chkShow_->isChecked() ? 1 : 0)}});
+    Preferences::storeOne(Preferences::ShowAboutWindow,
+                          QString::number(chkShow_->isChecked() ? 1 : 0));
 }
 
 void frmAbout::StartSysInfo() {

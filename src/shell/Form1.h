@@ -1,6 +1,10 @@
 #pragma once
 
 #include "about/HelpCommands.h"
+#include "core/CurrentTrack.h"
+#include "core/DriveListModel.h"
+#include "core/Preferences.h"
+#include "core/RecentFilesModel.h"
 #include "platform/disc/Drives.h"
 #include "platform/disc/Mci.h"
 #include "playback/ErrorReporter.h"
@@ -8,7 +12,6 @@
 #include "playback/PlayStateMachine.h"
 #include "shell/MainMenu.h"
 #include "shell/Operations.h"
-#include "shell/PlayerContext.h"
 #include "shell/PlayerState.h"
 #include "shell/WindowGeometry.h"
 #include "sources/RecentFiles.h"
@@ -40,6 +43,12 @@ public:
     ProgramValues values;
     MainMenu menu;
     QTimer Timer1;
+    // What the widgets show and the handlers read: the preferences, the drives and the chosen
+    // one, the recent files, the current track and the strip's marks.
+    Preferences preferences;
+    DriveListModel driveList;
+    RecentFilesModel recentList;
+    CurrentTrack currentTrack;
 
     MediaEngine& WMP1() const { return *engine_; }
     TrackStrip& Frame1() const { return *strip_; }
@@ -105,7 +114,6 @@ private:
     TrackStrip* strip_;
     std::unique_ptr<FileList> fileList_;
     frmOptions* options_;
-    PlayerContext context_;
     MediaOpener opener_;
     PlayStateMachine machine_;
     ErrorReporter errors_;
