@@ -14,12 +14,15 @@ class Preferences : public QObject {
 public:
     enum Name { AutoPlay, ContinousPlay, LoopPlay, UseDrive, ShowAboutWindow };
     Q_ENUM(Name)
+    // A check box's value is 0 or 1, stored as "0" or "1"; a text is stored as it is.
     enum class Kind { CheckBox, Text };
     struct Entry {
         Name name;
         const char* stored; // value name under the preferences key
         Kind kind;
-        int design; // a check box's value before anything is loaded
+        // A check box's value until one is loaded. A missing text leaves its owner's design:
+        // UseDrive the first CD-ROM drive, ShowAboutWindow the About window shown at start.
+        int design;
     };
     static const std::array<Entry, 5>& table();
     static QString storedName(Name name);

@@ -1,14 +1,13 @@
 #include "MediaOpener.h"
 
 #include "core/CurrentTrack.h"
-#include "shell/PlayerState.h"
-
 #include "platform/EventLoop.h"
 #include "platform/MediaEngine.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/Steps.h"
 #include "platform/disc/FileList.h"
+#include "shell/PlayerState.h"
 #include "tracks/TrackStrip.h"
 
 #include <QTimer>

@@ -2,7 +2,6 @@
 
 #include "core/CurrentTrack.h"
 #include "core/Preferences.h"
-
 #include "platform/EventLoop.h"
 #include "platform/MediaEngine.h"
 #include "platform/Paths.h"

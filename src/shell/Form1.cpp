@@ -69,6 +69,8 @@ Form1::~Form1() {
     Timer1.stop();
     engine_->disconnect(this);
     strip_->disconnect(this);
+    // The Options dialog edits the models, which go before the window's children do.
+    delete options_;
 }
 
 void Form1::buildControls() {

@@ -1,12 +1,11 @@
 #include "RecentFiles.h"
 
 #include "core/RecentFilesModel.h"
-#include "shell/Operations.h"
-
 #include "platform/FileLookup.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/Steps.h"
+#include "shell/Operations.h"
 
 #include <QAction>
 #include <QMimeData>

@@ -2,7 +2,6 @@
 
 #include "core/DriveListModel.h"
 #include "core/Preferences.h"
-
 #include "platform/Failure.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
