@@ -2,6 +2,7 @@
 #include "core/DriveListModel.h"
 #include "core/Preferences.h"
 #include "core/RecentFilesModel.h"
+#include "settings/PreferenceStore.h"
 #include "settings/frmOptions.h"
 
 #include <QCheckBox>
@@ -69,7 +70,7 @@ private Q_SLOTS:
 
         Preferences p;
         QSignalSpy spy(&p, &Preferences::valueChanged);
-        p.loadStored();
+        PreferenceStore::load(p);
         for (const Preferences::Entry& e : Preferences::table()) {
             if (e.kind != Preferences::Kind::CheckBox) continue;
             QCOMPARE(p.value(e.name), e.name == name ? value : e.design);

@@ -1,11 +1,11 @@
 #include "frmAbout.h"
 
-#include "core/Preferences.h"
 #include "platform/FileLookup.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/Steps.h"
 #include "platform/Twips.h"
+#include "settings/PreferenceStore.h"
 #include "settings/modRegistry.h"
 #include "shell/AppIcon.h"
 
@@ -143,7 +143,7 @@ void frmAbout::load(QWidget* owner) {
                              .arg(ORVANE_VERSION_MINOR)
                              .arg(revisionNumber()));
     lblVersion_->adjustSize();
-    if (Preferences::stored(Preferences::ShowAboutWindow) == QLatin1String("0")) {
+    if (PreferenceStore::read(Preferences::ShowAboutWindow) == QLatin1String("0")) {
         chkShow_->setChecked(false);
     } else {
         EnsureRegKey(HKEY_CURRENT_USER, PreferencesKey);
@@ -151,7 +151,7 @@ void frmAbout::load(QWidget* owner) {
 }
 
 bool frmAbout::shouldShowAtStart() {
-    return Preferences::stored(Preferences::ShowAboutWindow) != QLatin1String("1");
+    return PreferenceStore::read(Preferences::ShowAboutWindow) != QLatin1String("1");
 }
 
 void frmAbout::done(int result) {
@@ -162,8 +162,8 @@ void frmAbout::done(int result) {
 void frmAbout::storeShowAboutWindow() {
     if (stored_) return;
     stored_ = true;
-    Preferences::storeOne(Preferences::ShowAboutWindow,
-                          QString::number(chkShow_->isChecked() ? 1 : 0));
+    PreferenceStore::storeOne(Preferences::ShowAboutWindow,
+                              QString::number(chkShow_->isChecked() ? 1 : 0));
 }
 
 void frmAbout::StartSysInfo() {

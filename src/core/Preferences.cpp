@@ -1,8 +1,5 @@
 #include "Preferences.h"
 
-#include "settings/PreferenceSaver.h"
-#include "settings/modRegistry.h"
-
 #include <cmath>
 
 const std::array<Preferences::Entry, 5>& Preferences::table() {
@@ -56,30 +53,9 @@ int Preferences::leadingNumber(const QString& text) {
     return static_cast<int>(std::lround(text.mid(start, i - start).toDouble()));
 }
 
-void Preferences::loadStored() {
-    for (const Entry& e : table()) {
-        if (e.kind != Kind::CheckBox) continue;
-        const QString text = stored(e.name);
-        if (text.isEmpty()) continue;
-        // A check box shows 0 or 1 only; any other number keeps the design value.
-        const int number = leadingNumber(text);
-        if (number == 0 || number == 1) setValue(e.name, number);
-    }
-}
-
-void Preferences::store(const QString& useDrive) const {
-    PreferenceSaver::instance().store(
-        {{storedName(UseDrive), useDrive},
-         {storedName(AutoPlay), QString::number(value(AutoPlay))},
-         {storedName(ContinousPlay), QString::number(value(ContinousPlay))},
-         {storedName(LoopPlay), QString::number(value(LoopPlay))}});
-}
-
-QString Preferences::stored(Name name) {
-    using namespace modRegistry;
-    return ReadRegString(HKEY_CURRENT_USER, PreferencesKey, storedName(name));
-}
-
-void Preferences::storeOne(Name name, const QString& text) {
-    PreferenceSaver::instance().store({{storedName(name), text}});
+std::optional<int> Preferences::checkBoxValue(const QString& stored) {
+    if (stored.isEmpty()) return std::nullopt;
+    const int number = leadingNumber(stored);
+    if (number == 0 || number == 1) return number;
+    return std::nullopt;
 }

@@ -3,12 +3,14 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <optional>
 
 // The user's preferences, one table of their stored names, kinds and design values. The
 // three check-box values live here for the whole run: the Options dialog shows and edits
 // them, playback and start-up read them, and a change takes effect at once, saved or not.
-// The registry is read for them once at start-up and written only by store(). The drive
-// (UseDrive) lives in the drive list; the About window reads and writes ShowAboutWindow.
+// They are read from the registry once at start-up and written only when the preferences
+// are saved (settings/PreferenceStore). The drive (UseDrive) lives in the drive list; the
+// About window reads and writes ShowAboutWindow.
 class Preferences : public QObject {
     Q_OBJECT
 public:
@@ -34,18 +36,10 @@ public:
     bool isOn(Name name) const { return value(name) == 1; }
     void setValue(Name name, int value);
 
-    // The start-up load of the check-box values. A missing or empty value keeps the design
-    // value; any other counts by its leading number, and only a 0 or a 1 is taken.
-    void loadStored();
-    // Stores UseDrive, AutoPlay, ContinousPlay and LoopPlay, in that order, without holding
-    // up the window when another program keeps the file locked.
-    void store(const QString& useDrive) const;
-
-    // The stored text of a value; "" when it is missing or cannot be read.
-    static QString stored(Name name);
-    // Stores one value by itself, the same way.
-    static void storeOne(Name name, const QString& text);
-
+    // What a stored text makes of a check-box value at start-up: nothing for "" (the value
+    // keeps its design), else its leading number when that is 0 or 1 (a check box shows no
+    // other), and nothing otherwise.
+    static std::optional<int> checkBoxValue(const QString& stored);
     // The leading number of a stored text as typed by hand: "1" is 1, "0" and words 0.
     static int leadingNumber(const QString& text);
 

@@ -1,6 +1,7 @@
 #include "frmOptions.h"
 
 #include "DriveList.h"
+#include "PreferenceStore.h"
 #include "core/DriveListModel.h"
 #include "core/Preferences.h"
 #include "platform/Twips.h"
@@ -121,6 +122,6 @@ void frmOptions::keyPressEvent(QKeyEvent* event) {
 }
 
 void frmOptions::Update_Values() {
-    preferences_.store(drives_.selectedRoot());
+    PreferenceStore::store(preferences_, drives_.selectedRoot());
     drives_.choose(drives_.selected());
 }

@@ -25,7 +25,7 @@ public:
 
     // Saves the four preferences and makes the selected drive the chosen one. When another
     // program keeps the preferences file locked, the save waits without holding up the
-    // window, and is given up after a while; the values stay in force in the controls.
+    // window, and is given up after a while; the values stay in force in the models.
     void Update_Values();
 
 protected:

@@ -14,6 +14,7 @@
 #include "platform/disc/FileList.h"
 #include "playback/frmCodecList.h"
 #include "settings/PreferenceSaver.h"
+#include "settings/PreferenceStore.h"
 #include "settings/frmOptions.h"
 #include "sources/Module1.h"
 #include "tracks/TrackStrip.h"
@@ -186,7 +187,7 @@ void Form1::firstActivation() {
     if (!state.FirstActivate) return;
     state.FirstActivate = false;
     tryStep([&] { help_.AboutAtStart(); });
-    tryStep([&] { preferences.loadStored(); });
+    tryStep([&] { PreferenceStore::load(preferences); });
     tryStep([&] { probe_.FillDriveList(); });
     yieldToEventLoop();
     // Opened once for the disc probes; a failure shows later as their own message.

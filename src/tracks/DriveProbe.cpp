@@ -1,7 +1,6 @@
 #include "DriveProbe.h"
 
 #include "core/DriveListModel.h"
-#include "core/Preferences.h"
 #include "platform/Failure.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
@@ -10,6 +9,7 @@
 #include "platform/disc/DiscReader.h"
 #include "platform/disc/Drives.h"
 #include "platform/disc/Mci.h"
+#include "settings/PreferenceStore.h"
 #include "shell/MainMenu.h"
 #include "shell/PlayerState.h"
 
@@ -51,7 +51,7 @@ void DriveProbe::FillDriveList() {
         entries.append({d.root, cd});
         if (cd && selected < 0) selected = int(entries.size()) - 1;
     }
-    const QString stored = Preferences::stored(Preferences::UseDrive);
+    const QString stored = PreferenceStore::read(Preferences::UseDrive);
     if (!stored.isEmpty()) {
         int i = -1;
         for (int k = 0; k < entries.size() && i < 0; ++k)
