@@ -104,7 +104,7 @@ private Q_SLOTS:
         f.form->firstActivation();
         frmOptions& o = f.form->options();
         QCOMPARE(o.cbDrives()->count(), 2);
-        QCOMPARE(f.form->values.DriveIndex, qint16(-1)); // no CD-ROM drive, nothing stored
+        QCOMPARE(f.form->driveList.chosen(), qint16(-1)); // no CD-ROM drive, nothing stored
         whenModal([&](QWidget*) {
             o.chksBox(0)->setChecked(false);
             o.chksBox(2)->setChecked(true);
@@ -117,7 +117,7 @@ private Q_SLOTS:
         QCOMPARE(stored(QStringLiteral("AutoPlay")), QStringLiteral("0"));
         QCOMPARE(stored(QStringLiteral("ContinousPlay")), QStringLiteral("1"));
         QCOMPARE(stored(QStringLiteral("LoopPlay")), QStringLiteral("1"));
-        QCOMPARE(f.form->values.DriveIndex, qint16(1));
+        QCOMPARE(f.form->driveList.chosen(), qint16(1));
     }
 
     void longDriveRootsStayInsideTheDialog() {
@@ -186,7 +186,7 @@ private Q_SLOTS:
         QCOMPARE(popupTips, (QStringList{shortRoot, longRoot}));
         QVERIFY(popupInside);
         QCOMPARE(stored(QStringLiteral("UseDrive")), longRoot);
-        QCOMPARE(f.form->values.DriveIndex, qint16(1));
+        QCOMPARE(f.form->driveList.chosen(), qint16(1));
     }
 
     // Another program holds the preferences file's lock: OK closes the dialog at once, the
@@ -259,7 +259,7 @@ private Q_SLOTS:
         f.form->options().Update_Values();
         QCOMPARE(stored(QStringLiteral("AutoPlay")), QStringLiteral("1"));
         QVERIFY(stored(QStringLiteral("UseDrive")).isEmpty());
-        QCOMPARE(f.form->values.DriveIndex, qint16(-1));
+        QCOMPARE(f.form->driveList.chosen(), qint16(-1));
     }
 
     void garbageHiveStartsWithDefaultsAndIsKept() {

@@ -11,7 +11,7 @@ private Q_SLOTS:
         const QString upper = f.track(1).toUpper();
         f.form->state.ExternalFile = true;
         f.form->PlayFile(upper);
-        QCOMPARE(f.form->state.TrackIndex, qint16(1));
+        QCOMPARE(f.form->currentTrack.index(), qint16(1));
         QVERIFY(f.form->state.PlayingFromList);
         QVERIFY(!f.form->state.ExternalFile);
         QCOMPARE(f.bordered(), QList<int>{1});
@@ -23,7 +23,7 @@ private Q_SLOTS:
         f.makeTracks(15);
         f.form->PlayFile(f.track(12));
         QCOMPARE(f.bordered(), QList<int>{9});
-        QCOMPARE(f.form->state.TrackIndex, qint16(12));
+        QCOMPARE(f.form->currentTrack.index(), qint16(12));
         f.form->PlayFile(f.track(3));
         QCOMPARE(f.bordered(), QList<int>{3});
     }
@@ -43,7 +43,7 @@ private Q_SLOTS:
         f.form->state.ExternalFile = true;
         f.form->PlayFile(QStringLiteral("/elsewhere/film.mpg"));
         QCOMPARE(f.bordered(), QList<int>{2});
-        QCOMPARE(f.form->state.TrackIndex, qint16(2));
+        QCOMPARE(f.form->currentTrack.index(), qint16(2));
         QVERIFY(!f.form->state.PlayingFromList);
         QVERIFY(f.form->state.ExternalFile);
     }

@@ -89,7 +89,7 @@ private Q_SLOTS:
             f.form->playback().onTick();
         }
         QVERIFY(f.engine->calls.contains(QStringLiteral("open:") + f.track(1)));
-        QCOMPARE(f.form->state.TrackIndex, qint16(1));
+        QCOMPARE(f.form->currentTrack.index(), qint16(1));
         QVERIFY(!f.form->state.EndOfStreamSeen);
     }
 

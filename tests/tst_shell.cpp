@@ -16,7 +16,7 @@ private Q_SLOTS:
         QVERIFY(f.form->Timer1.isActive());
         QCOMPARE(f.form->windowTitle(), QStringLiteral("Orvane Player v3.4"));
         QVERIFY(f.form->state.FirstActivate);
-        QCOMPARE(f.form->values.DriveIndex, qint16(-1));
+        QCOMPARE(f.form->driveList.chosen(), qint16(-1));
         QVERIFY(f.form->values.AppFolder.endsWith(QLatin1Char('/')));
         for (int i = 0; i < TrackStrip::kSlots; ++i) {
             QLabel* label = f.strip().Lbl1(i);

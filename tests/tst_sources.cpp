@@ -152,7 +152,7 @@ private Q_SLOTS:
             QCOMPARE(f.engine->commands().filter(QStringLiteral("open:")),
                      QStringList{QStringLiteral("open:") + media + recent});
             // The track plays as a track of the image's list.
-            QCOMPARE(f.form->state.TrackIndex, qint16(1));
+            QCOMPARE(f.form->currentTrack.index(), qint16(1));
             QVERIFY(f.form->state.PlayingFromList);
             QVERIFY(f.strip().border(1));
         } else {

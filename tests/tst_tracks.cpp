@@ -88,7 +88,7 @@ private Q_SLOTS:
         f.form->firstActivation();
         QCOMPARE(f.form->menu.mnuPlayVCD->text(), QStringLiteral("No CD-Drive found..."));
         QVERIFY(!f.form->menu.mnuPlayVCD->isEnabled());
-        QCOMPARE(f.form->values.DriveIndex, qint16(-1));
+        QCOMPARE(f.form->driveList.chosen(), qint16(-1));
         QVERIFY(f.form->values.LastFolder.isEmpty());
         QVERIFY(f.messages.isEmpty());
         // With no drive chosen the command says so, and the quiet refresh empties the strip.
@@ -115,7 +115,7 @@ private Q_SLOTS:
         PlayerFixture f(QString(), {mountLine(hd)});
         storeDrive(present ? hd : disks.filePath(QStringLiteral("gone")));
         f.form->firstActivation();
-        QCOMPARE(f.form->values.DriveIndex, qint16(present ? 0 : -1));
+        QCOMPARE(f.form->driveList.chosen(), qint16(present ? 0 : -1));
         QCOMPARE(f.form->options().cbDrives()->itemData(0).toInt(), 0);
     }
 
@@ -271,7 +271,7 @@ private Q_SLOTS:
         storeDrive(eight);
         f.form->firstActivation();
         const QString oldTip = f.strip().Lbl1(5)->toolTip();
-        f.form->values.DriveIndex = 1; // changed in the Options dialog
+        f.form->driveList.choose(1); // changed in the Options dialog
         f.form->RefreshTrackList();
         for (int i = 3; i < 8; ++i)
             QVERIFY(filled(f.strip(), i));
@@ -373,7 +373,7 @@ private Q_SLOTS:
             QCOMPARE(drives->count(), 2);
             QCOMPARE(drives->currentText(), image);
             QCOMPARE(drives->currentData().toInt(), 1);
-            QCOMPARE(f.form->values.DriveIndex, qint16(drives->currentIndex()));
+            QCOMPARE(f.form->driveList.chosen(), qint16(drives->currentIndex()));
         }
 
         // Stopped, the File menu offers Play Video CD, which plays the image again.
@@ -505,7 +505,7 @@ private Q_SLOTS:
         f.form->firstActivation();
         QVERIFY(f.messages.isEmpty());
         QCOMPARE(f.form->options().cbDrives()->currentText(), image);
-        QCOMPARE(f.form->values.DriveIndex, qint16(f.form->options().cbDrives()->currentIndex()));
+        QCOMPARE(f.form->driveList.chosen(), qint16(f.form->options().cbDrives()->currentIndex()));
         QTRY_VERIFY(f.engine->commands().contains(QStringLiteral("open:") + image +
                                                   QStringLiteral("/Mpegav/AVSEQ01.DAT")));
         QVERIFY(!f.form->state.ExternalFile);

@@ -7,7 +7,7 @@
 #include "platform/Paths.h"
 #include "platform/Steps.h"
 #include "platform/Twips.h"
-#include "settings/PreferenceSaver.h"
+#include "settings/PreferenceStore.h"
 #include "settings/modRegistry.h"
 
 #include <QApplication>
@@ -23,7 +23,6 @@
 
 namespace {
 
-const QString kShowAboutWindow = QStringLiteral("ShowAboutWindow");
 const QString kWebAddress = QStringLiteral("https://orvane.example.org");
 const QString kSysInfoUnavailable =
     QStringLiteral("System Information Is Unavailable At This Time");
@@ -146,7 +145,7 @@ void frmAbout::load(QWidget* owner) {
                              .arg(ORVANE_VERSION_MINOR)
                              .arg(revisionNumber()));
     lblVersion_->adjustSize();
-    if (ReadRegString(HKEY_CURRENT_USER, PreferencesKey, kShowAboutWindow) == QLatin1String("0")) {
+    if (PreferenceStore::read(Preferences::ShowAboutWindow) == QLatin1String("0")) {
         chkShow_->setChecked(false);
     } else {
         EnsureRegKey(HKEY_CURRENT_USER, PreferencesKey);
@@ -154,8 +153,7 @@ void frmAbout::load(QWidget* owner) {
 }
 
 bool frmAbout::shouldShowAtStart() {
-    using namespace modRegistry;
-    return ReadRegString(HKEY_CURRENT_USER, PreferencesKey, kShowAboutWindow) != QLatin1String("1");
+    return PreferenceStore::read(Preferences::ShowAboutWindow) != QLatin1String("1");
 }
 
 void frmAbout::done(int result) {
@@ -164,11 +162,10 @@ void frmAbout::done(int result) {
 }
 
 void frmAbout::storeShowAboutWindow() {
-    using namespace modRegistry;
     if (stored_) return;
     stored_ = true;
-    PreferenceSaver::instance().store(
-        {{kShowAboutWindow, QString::number(chkShow_->isChecked() ? 1 : 0)}});
+    PreferenceStore::storeOne(Preferences::ShowAboutWindow,
+                              QString::number(chkShow_->isChecked() ? 1 : 0));
 }
 
 void frmAbout::StartSysInfo() {

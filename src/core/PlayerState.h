@@ -8,7 +8,6 @@
 struct PlayerState {
     QString RefFile;              // track chosen in the more-tracks dialog; "" none
     bool SuppressError = false;   // swallow the next engine error
-    qint16 TrackIndex = 0;        // index in File1 of the current track
     bool PlayingFromList = false; // the open media is a track of File1
     bool ExternalFile = false;    // the open media came from outside the track list
     bool CdPresent = false;       // answer of the last quiet disc probe
@@ -22,7 +21,6 @@ struct PlayerState {
 
 // Values the whole program shares.
 struct ProgramValues {
-    QString AppFolder;      // the program's folder, ending in a separator
-    QString LastFolder;     // start folder of the open-file dialog
-    qint16 DriveIndex = -1; // index of the chosen drive in the Options drive list; -1 none
+    QString AppFolder;  // the program's folder, ending in a separator
+    QString LastFolder; // start folder of the open-file dialog
 };

@@ -1,5 +1,6 @@
 #include "ErrorReporter.h"
 
+#include "core/PlayerState.h"
 #include "frmCodecList.h"
 #include "platform/MediaEngine.h"
 #include "platform/MessageBox.h"
@@ -9,61 +10,61 @@
 #include <QTimer>
 
 void ErrorReporter::leaveFullScreenAndPause(Steps& steps) {
-    if (steps.value([&] { return c_.WMP1.displaySize(); }, -1) == MediaEngine::SizeFullScreen)
-        steps.run([&] { c_.WMP1.setDisplaySize(MediaEngine::SizeDefault); });
-    if (steps.value([&] { return c_.WMP1.playState(); }, -1) == MediaEngine::Playing)
-        steps.run([&] { c_.WMP1.pause(); });
+    if (steps.value([&] { return engine_.displaySize(); }, -1) == MediaEngine::SizeFullScreen)
+        steps.run([&] { engine_.setDisplaySize(MediaEngine::SizeDefault); });
+    if (steps.value([&] { return engine_.playState(); }, -1) == MediaEngine::Playing)
+        steps.run([&] { engine_.pause(); });
 }
 
 void ErrorReporter::onError() {
     Steps steps;
     leaveFullScreenAndPause(steps);
-    if (c_.state.SuppressError) {
-        c_.state.SuppressError = false;
+    if (state_.SuppressError) {
+        state_.SuppressError = false;
         return;
     }
-    c_.menu.mnuOpen->setEnabled(true);
-    c_.menu.mnuPlayVCD->setEnabled(true);
-    steps.run([&] { c_.ops.RefreshTrackList(); });
-    c_.menu.mnuClose->setEnabled(false);
+    menu_.mnuOpen->setEnabled(true);
+    menu_.mnuPlayVCD->setEnabled(true);
+    steps.run([&] { refreshTrackList_(); });
+    menu_.mnuClose->setEnabled(false);
 
     const auto errorMessage = [&] {
         Steps texts;
-        const QString code = texts.value([&] { return c_.WMP1.errorCode(); }, QString());
+        const QString code = texts.value([&] { return engine_.errorCode(); }, QString());
         const QString description =
-            texts.value([&] { return c_.WMP1.errorDescription(); }, QString());
-        msgbox::show(c_.window,
+            texts.value([&] { return engine_.errorDescription(); }, QString());
+        msgbox::show(window_,
                      QStringLiteral("Error : ") + code + QStringLiteral("\r\n") + description);
     };
 
-    const int count = steps.value([&] { return c_.WMP1.codecCount(); }, -1);
+    const int count = steps.value([&] { return engine_.codecCount(); }, -1);
     if (steps.lastFailed() || count <= 0) {
         errorMessage();
     } else {
         QString entries;
         for (int i = 0; i < count; ++i) {
             steps.run([&] {
-                entries += c_.WMP1.codecDescription(i) + QStringLiteral(" :: Download URL = ") +
-                           c_.WMP1.codecUrl(i) + QStringLiteral("\r\n\r\n");
+                entries += engine_.codecDescription(i) + QStringLiteral(" :: Download URL = ") +
+                           engine_.codecUrl(i) + QStringLiteral("\r\n\r\n");
             });
         }
         // A list with a missing entry is never shown: any failure so far means the message.
         if (steps.anyFailed()) {
             errorMessage();
         } else {
-            codecList_ = new frmCodecList(c_.window);
+            codecList_ = new frmCodecList(window_);
             codecList_->setList(frmCodecList::listText(entries));
             codecList_->exec();
         }
     }
-    c_.Timer1.start();
+    timer_.start();
 }
 
 void ErrorReporter::onWarning(const QString& description) {
     Steps steps;
     leaveFullScreenAndPause(steps);
-    msgbox::show(c_.window, QStringLiteral("Warning : ") + description);
-    steps.run([&] { c_.ops.RefreshTrackList(); });
-    c_.menu.mnuOpen->setEnabled(true);
-    c_.menu.mnuPlayVCD->setEnabled(true);
+    msgbox::show(window_, QStringLiteral("Warning : ") + description);
+    steps.run([&] { refreshTrackList_(); });
+    menu_.mnuOpen->setEnabled(true);
+    menu_.mnuPlayVCD->setEnabled(true);
 }

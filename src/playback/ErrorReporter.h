@@ -1,16 +1,25 @@
 #pragma once
 
-#include "core/PlayerContext.h"
+#include "core/MainMenu.h"
+#include "playback/frmCodecList.h"
 
 #include <QPointer>
+#include <functional>
 
-#include "playback/frmCodecList.h"
+class MediaEngine;
+class QTimer;
+class QWidget;
+struct PlayerState;
 
 // Shows the engine's errors and warnings and brings the player back to a state from which
 // the user can open something else.
 class ErrorReporter {
 public:
-    explicit ErrorReporter(PlayerContext& context) : c_(context) {}
+    // `refreshTrackList` refreshes the strip quietly after a problem.
+    ErrorReporter(QWidget* window, PlayerState& state, MediaEngine& engine, MainMenu& menu,
+                  QTimer& Timer1, std::function<void()> refreshTrackList)
+        : window_(window), state_(state), engine_(engine), menu_(menu), timer_(Timer1),
+          refreshTrackList_(std::move(refreshTrackList)) {}
 
     void onError();
     void onWarning(const QString& description);
@@ -21,6 +30,11 @@ public:
 private:
     void leaveFullScreenAndPause(class Steps& steps);
 
-    PlayerContext& c_;
+    QWidget* window_;
+    PlayerState& state_;
+    MediaEngine& engine_;
+    MainMenu& menu_;
+    QTimer& timer_;
+    std::function<void()> refreshTrackList_;
     QPointer<frmCodecList> codecList_;
 };

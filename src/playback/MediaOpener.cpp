@@ -1,6 +1,8 @@
 #include "MediaOpener.h"
 
+#include "core/CurrentTrack.h"
 #include "core/EventYield.h"
+#include "core/PlayerState.h"
 #include "platform/MediaEngine.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
@@ -11,29 +13,29 @@
 #include <QTimer>
 
 void MediaOpener::PlayFile(const QString& path) {
-    if (c_.state.Unloading) return;
-    c_.Timer1.stop();
-    c_.state.PlayingFromList = false;
+    if (state_.Unloading) return;
+    timer_.stop();
+    state_.PlayingFromList = false;
     markTrack(path);
 
-    for (QAction* a : {c_.menu.mnuStop, c_.menu.mnuPause, c_.menu.mnuOpen, c_.menu.mnuPlayVCD})
+    for (QAction* a : {menu_.mnuStop, menu_.mnuPause, menu_.mnuOpen, menu_.mnuPlayVCD})
         a->setEnabled(false);
-    if (c_.WMP1.playState() != MediaEngine::Closed) c_.WMP1.stop();
+    if (engine_.playState() != MediaEngine::Closed) engine_.stop();
 
     // From here a failing step is skipped; a failure of any of them is reported below.
     Steps steps;
-    if (unloadingAfterYield(c_.window, c_.state)) return;
+    if (unloadingAfterYield(window_, state_)) return;
     // The error swallowed after a stop of ours belongs to that stop alone: an engine that
     // raises none there must not cost the next file its message.
-    c_.state.SuppressError = false;
-    steps.run([&] { c_.WMP1.open(path); });
+    state_.SuppressError = false;
+    steps.run([&] { engine_.open(path); });
     // A closing window neither reports nor sizes: its message would outlive it.
-    if (unloadingAfterYield(c_.window, c_.state)) return;
+    if (unloadingAfterYield(window_, state_)) return;
 
     if (steps.anyFailed())
         reportFailure(steps.lastError());
     else {
-        c_.menu.mnuClose->setEnabled(true);
+        menu_.mnuClose->setEnabled(true);
         applySizeMode();
     }
 }
@@ -42,37 +44,36 @@ void MediaOpener::markTrack(const QString& path) {
     // Tracks match without regard to letter case (a disc's names do); every entry is
     // compared, so the last match wins.
     const QString wanted = path.toLower();
-    for (int i = 0; i < c_.File1.count(); ++i) {
-        if (paths::join(c_.state.TrackFolder, c_.File1.entries().at(i)).toLower() != wanted)
+    for (int i = 0; i < fileList_.count(); ++i) {
+        if (paths::join(state_.TrackFolder, fileList_.entries().at(i)).toLower() != wanted)
             continue;
-        if (c_.state.TrackIndex != i)
-            c_.strip.setBorder(TrackStrip::slotOfTrack(c_.state.TrackIndex), false);
+        if (current_.index() != i) current_.mark(TrackStrip::slotOfTrack(current_.index()), false);
         const int slot = TrackStrip::slotOfTrack(i);
-        c_.strip.setBorder(slot, true);
-        c_.strip.Cmd1(slot)->hide();
-        c_.state.TrackIndex = static_cast<qint16>(i);
-        c_.state.PlayingFromList = true;
-        c_.state.ExternalFile = false;
+        current_.mark(slot, true);
+        strip_.Cmd1(slot)->hide();
+        current_.setIndex(i);
+        state_.PlayingFromList = true;
+        state_.ExternalFile = false;
     }
 }
 
 void MediaOpener::reportFailure(const QString& description) {
-    c_.menu.mnuRun->setEnabled(false);
-    c_.menu.mnuClose->setEnabled(false);
-    c_.menu.mnuOpen->setEnabled(true);
-    c_.menu.mnuPlayVCD->setEnabled(true);
-    msgbox::show(c_.window, QStringLiteral("Error : ") + description);
+    menu_.mnuRun->setEnabled(false);
+    menu_.mnuClose->setEnabled(false);
+    menu_.mnuOpen->setEnabled(true);
+    menu_.mnuPlayVCD->setEnabled(true);
+    msgbox::show(window_, QStringLiteral("Error : ") + description);
     // Tracks past the ninth live on slot 9, so that is the slot a failed one resets.
-    const int slot = TrackStrip::slotOfTrack(c_.state.TrackIndex);
-    c_.strip.Cmd1(slot)->hide();
-    c_.strip.setBorder(slot, false);
-    c_.strip.setSlotColour(slot, TrackStrip::buttonFace());
-    c_.Timer1.start();
+    const int slot = TrackStrip::slotOfTrack(current_.index());
+    strip_.Cmd1(slot)->hide();
+    current_.mark(slot, false);
+    strip_.setSlotColour(slot, TrackStrip::buttonFace());
+    timer_.start();
 }
 
 void MediaOpener::applySizeMode() {
     using Cmd = PlayerOperations::SizeCommand;
-    const QString& mode = c_.state.SizeMode;
+    const QString& mode = state_.SizeMode;
     Cmd cmd = Cmd::Default100;
     if (mode == QLatin1String("50"))
         cmd = Cmd::Half50;
@@ -80,5 +81,5 @@ void MediaOpener::applySizeMode() {
         cmd = Cmd::Double200;
     else if (mode == QLatin1String("full"))
         cmd = Cmd::FullScreen;
-    c_.ops.RunSizeCommand(cmd);
+    runSizeCommand_(cmd);
 }

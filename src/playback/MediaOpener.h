@@ -1,12 +1,31 @@
 #pragma once
 
-#include "core/PlayerContext.h"
+#include "core/MainMenu.h"
+#include "core/Operations.h"
+
+#include <functional>
+
+class CurrentTrack;
+class FileList;
+class MediaEngine;
+class QTimer;
+class QWidget;
+class TrackStrip;
+struct PlayerState;
 
 // The single road by which media reaches the engine: marks the track's slot when the path
 // is a track of the list, stops what is loaded, opens the path and applies the chosen size.
 class MediaOpener {
 public:
-    explicit MediaOpener(PlayerContext& context) : c_(context) {}
+    using SizeRunner = std::function<void(PlayerOperations::SizeCommand)>;
+
+    // `runSizeCommand` applies the display size last chosen once the media is open.
+    MediaOpener(QWidget* window, PlayerState& state, MediaEngine& engine, const FileList& File1,
+                TrackStrip& strip, CurrentTrack& current, QTimer& Timer1, MainMenu& menu,
+                SizeRunner runSizeCommand)
+        : window_(window), state_(state), engine_(engine), fileList_(File1), strip_(strip),
+          current_(current), timer_(Timer1), menu_(menu),
+          runSizeCommand_(std::move(runSizeCommand)) {}
 
     // Throws Failure when a step before the open fails; the open's own failure is reported.
     void PlayFile(const QString& path);
@@ -16,5 +35,13 @@ private:
     void reportFailure(const QString& description);
     void applySizeMode();
 
-    PlayerContext& c_;
+    QWidget* window_;
+    PlayerState& state_;
+    MediaEngine& engine_;
+    const FileList& fileList_;
+    TrackStrip& strip_;
+    CurrentTrack& current_;
+    QTimer& timer_;
+    MainMenu& menu_;
+    SizeRunner runSizeCommand_;
 };

@@ -1,12 +1,14 @@
 #include "PlayStateMachine.h"
 
+#include "core/CurrentTrack.h"
 #include "core/EventYield.h"
+#include "core/PlayerState.h"
+#include "core/Preferences.h"
 #include "core/Product.h"
 #include "platform/MediaEngine.h"
 #include "platform/Paths.h"
 #include "platform/Steps.h"
 #include "platform/disc/FileList.h"
-#include "settings/frmOptions.h"
 #include "tracks/TrackStrip.h"
 
 #include <QTimer>
@@ -24,119 +26,117 @@ QString PlayStateMachine::idleCaption() {
 }
 
 bool PlayStateMachine::continuousPlay() const {
-    return c_.options.chks(1) == 1;
+    return preferences_.isOn(Preferences::ContinousPlay);
 }
 bool PlayStateMachine::loopPlay() const {
-    return c_.options.chks(2) == 1;
+    return preferences_.isOn(Preferences::LoopPlay);
 }
 
 bool PlayStateMachine::hasNextTrack() const {
-    return c_.state.TrackIndex < c_.File1.count() - 1;
+    return current_.index() < fileList_.count() - 1;
 }
 
 void PlayStateMachine::playNextTrack() {
-    c_.ops.PlayFile(
-        paths::join(c_.state.TrackFolder, c_.File1.entries().at(c_.state.TrackIndex + 1)));
+    ops_.PlayFile(paths::join(state_.TrackFolder, fileList_.entries().at(current_.index() + 1)));
 }
 
 void PlayStateMachine::setSlotBorder(bool on) {
-    const int slot = c_.state.TrackIndex;
-    if (slot >= 0 && slot < TrackStrip::kSlots) c_.strip.setBorder(slot, on);
+    const int slot = current_.index();
+    if (slot >= 0 && slot < TrackStrip::kSlots) current_.mark(slot, on);
 }
 
 void PlayStateMachine::onPlayStateChange(int oldState, int newState) {
-    auto& m = c_.menu;
+    auto& m = menu_;
     Steps steps;
     switch (newState) {
     case MediaEngine::Playing:
-        if (c_.state.PlayingFromList) setSlotBorder(true);
-        c_.Timer1.stop();
+        if (state_.PlayingFromList) setSlotBorder(true);
+        timer_.stop();
         enable({{m.mnuRun, false},
                 {m.mnuPause, true},
                 {m.mnuStop, true},
                 {m.mnuOpen, false},
                 {m.mnuPlayVCD, false}});
-        c_.state.EndOfStreamSeen = false;
+        state_.EndOfStreamSeen = false;
         break;
     case MediaEngine::Paused:
-        c_.Timer1.start();
+        timer_.start();
         enable({{m.mnuRun, true},
                 {m.mnuPause, false},
                 {m.mnuStop, true},
                 {m.mnuOpen, false},
                 {m.mnuPlayVCD, false}});
-        c_.state.EndOfStreamSeen = false;
+        state_.EndOfStreamSeen = false;
         break;
     case MediaEngine::Stopped:
         if (oldState == MediaEngine::Stopped) break;
-        if (c_.state.EndOfStreamSeen && !c_.state.ExternalFile && continuousPlay() &&
-            hasNextTrack() &&
-            steps.value([&] { return c_.WMP1.readyState(); }, -1) == MediaEngine::ReadyComplete) {
-            c_.state.EndOfStreamSeen = false;
+        if (state_.EndOfStreamSeen && !state_.ExternalFile && continuousPlay() && hasNextTrack() &&
+            steps.value([&] { return engine_.readyState(); }, -1) == MediaEngine::ReadyComplete) {
+            state_.EndOfStreamSeen = false;
             steps.run([&] { playNextTrack(); });
             break;
         }
-        c_.state.EndOfStreamSeen = false;
-        c_.Timer1.start();
+        state_.EndOfStreamSeen = false;
+        timer_.start();
         enable({{m.mnuRun, true},
                 {m.mnuPause, false},
                 {m.mnuStop, false},
                 {m.mnuOpen, true},
                 {m.mnuPlayVCD, true}});
-        steps.run([&] { c_.WMP1.setDisplaySize(MediaEngine::SizeDefault); });
+        steps.run([&] { engine_.setDisplaySize(MediaEngine::SizeDefault); });
         break;
     case MediaEngine::Closed:
-        c_.state.EndOfStreamSeen = false;
+        state_.EndOfStreamSeen = false;
         setSlotBorder(false);
-        c_.Timer1.start();
+        timer_.start();
         break;
     default:
         break;
     }
     const bool fullScreen =
-        steps.value([&] { return c_.WMP1.displaySize(); }, -1) == MediaEngine::SizeFullScreen;
+        steps.value([&] { return engine_.displaySize(); }, -1) == MediaEngine::SizeFullScreen;
     if (fullScreen)
-        c_.ops.ReassertPlayerOptions({MediaEngine::OptVolumeControl, MediaEngine::OptStatusLine,
-                                      MediaEngine::OptContextMenu, MediaEngine::OptSeekBar,
-                                      MediaEngine::OptPlayPauseButtons});
+        ops_.ReassertPlayerOptions({MediaEngine::OptVolumeControl, MediaEngine::OptStatusLine,
+                                    MediaEngine::OptContextMenu, MediaEngine::OptSeekBar,
+                                    MediaEngine::OptPlayPauseButtons});
     else
-        c_.ops.ReassertPlayerOptions({MediaEngine::OptControlBar, MediaEngine::OptVolumeControl,
-                                      MediaEngine::OptStatusLine, MediaEngine::OptContextMenu,
-                                      MediaEngine::OptSeekBar, MediaEngine::OptPlayPauseButtons});
+        ops_.ReassertPlayerOptions({MediaEngine::OptControlBar, MediaEngine::OptVolumeControl,
+                                    MediaEngine::OptStatusLine, MediaEngine::OptContextMenu,
+                                    MediaEngine::OptSeekBar, MediaEngine::OptPlayPauseButtons});
 }
 
 void PlayStateMachine::onEndOfStream() {
-    c_.state.EndOfStreamSeen = true;
+    state_.EndOfStreamSeen = true;
 }
 
 void PlayStateMachine::onReadyStateChange(int readyState) {
     Steps steps;
-    const QString file = steps.value([&] { return c_.WMP1.fileName(); }, QString());
+    const QString file = steps.value([&] { return engine_.fileName(); }, QString());
     if (readyState == MediaEngine::ReadyComplete && !file.isEmpty()) {
         const QString caption = productName() + QStringLiteral(" : ") + paths::displayForm(file);
-        if (c_.window->windowTitle() != caption) {
-            c_.window->setWindowTitle(caption);
-            steps.run([&] { c_.ops.AddRecentFile(file); });
+        if (window_->windowTitle() != caption) {
+            window_->setWindowTitle(caption);
+            steps.run([&] { ops_.AddRecentFile(file); });
         }
     } else {
-        c_.window->setWindowTitle(idleCaption());
+        window_->setWindowTitle(idleCaption());
         setSlotBorder(false);
     }
-    c_.ops.FitWindowToPlayer(true);
+    ops_.FitWindowToPlayer(true);
 }
 
 void PlayStateMachine::onTick() {
-    c_.Timer1.stop();
-    auto& s = c_.state;
+    timer_.stop();
+    auto& s = state_;
     if (s.Unloading) return;
     Steps steps;
-    const auto playState = [&] { return steps.value([&] { return c_.WMP1.playState(); }, -1); };
+    const auto playState = [&] { return steps.value([&] { return engine_.playState(); }, -1); };
 
     if (s.EndOfStreamSeen) {
         const int ps = playState();
         if ((continuousPlay() || s.ExternalFile) && loopPlay() && ps != MediaEngine::Playing &&
             ps != MediaEngine::Paused && ps != MediaEngine::Closed) {
-            steps.run([&] { c_.WMP1.play(); });
+            steps.run([&] { engine_.play(); });
             return;
         }
         if (!s.ExternalFile && continuousPlay() && ps != MediaEngine::Paused &&
@@ -150,59 +150,59 @@ void PlayStateMachine::onTick() {
     if (s.Unloading) return;
 
     const int ps = playState();
-    const int rs = steps.value([&] { return c_.WMP1.readyState(); }, -1);
+    const int rs = steps.value([&] { return engine_.readyState(); }, -1);
     if (ps != MediaEngine::Playing &&
         (rs == MediaEngine::ReadyNone || ps == MediaEngine::Stopped || ps == MediaEngine::Closed)) {
-        steps.run([&] { c_.ops.RefreshTrackList(); });
-        if (unloadingAfterYield(c_.window, s)) return;
+        steps.run([&] { ops_.RefreshTrackList(); });
+        if (unloadingAfterYield(window_, s)) return;
     }
     if (s.Unloading) return;
-    if (!c_.ops.isMinimized()) c_.ops.FitWindowToPlayer(true);
-    if (!s.Unloading) c_.Timer1.start();
+    if (!ops_.isMinimized()) ops_.FitWindowToPlayer(true);
+    if (!s.Unloading) timer_.start();
 }
 
 void PlayStateMachine::Play() {
-    auto& m = c_.menu;
-    const bool ok = tryStep([&] { c_.WMP1.play(); });
+    auto& m = menu_;
+    const bool ok = tryStep([&] { engine_.play(); });
     enable({{m.mnuRun, !ok}, {m.mnuPause, ok}, {m.mnuStop, ok}});
 }
 
 void PlayStateMachine::Pause() {
-    c_.menu.mnuRun->setEnabled(true);
-    c_.menu.mnuPause->setEnabled(false);
-    tryStep([&] { c_.WMP1.pause(); });
+    menu_.mnuRun->setEnabled(true);
+    menu_.mnuPause->setEnabled(false);
+    tryStep([&] { engine_.pause(); });
 }
 
 void PlayStateMachine::Stop() {
-    enable({{c_.menu.mnuRun, false}, {c_.menu.mnuPause, false}, {c_.menu.mnuStop, false}});
-    tryStep([&] { c_.WMP1.stop(); });
+    enable({{menu_.mnuRun, false}, {menu_.mnuPause, false}, {menu_.mnuStop, false}});
+    tryStep([&] { engine_.stop(); });
 }
 
 void PlayStateMachine::Close() {
-    c_.state.ExternalFile = false;
+    state_.ExternalFile = false;
     Steps steps;
     // A failed read counts as "not closed": the media is stopped and unloaded all the same.
-    if (steps.value([&] { return c_.WMP1.playState(); }, -1) != MediaEngine::Closed) {
-        c_.state.SuppressError = true;
-        steps.run([&] { c_.WMP1.stop(); });
-        steps.run([&] { c_.WMP1.setFileName(QString()); });
-        if (unloadingAfterYield(c_.window, c_.state)) return;
+    if (steps.value([&] { return engine_.playState(); }, -1) != MediaEngine::Closed) {
+        state_.SuppressError = true;
+        steps.run([&] { engine_.stop(); });
+        steps.run([&] { engine_.setFileName(QString()); });
+        if (unloadingAfterYield(window_, state_)) return;
     }
-    auto& m = c_.menu;
+    auto& m = menu_;
     enable({{m.mnuClose, false}, {m.mnuRun, false}, {m.mnuOpen, true}, {m.mnuPlayVCD, true}});
 }
 
 void PlayStateMachine::onFileMenuOpened() {
     Steps steps;
-    steps.run([&] { onPlayStateChange(0, c_.WMP1.playState()); });
-    const int ps = steps.value([&] { return c_.WMP1.playState(); }, -1);
-    auto& m = c_.menu;
+    steps.run([&] { onPlayStateChange(0, engine_.playState()); });
+    const int ps = steps.value([&] { return engine_.playState(); }, -1);
+    auto& m = menu_;
     if (ps == MediaEngine::Playing)
         enable({{m.mnuClose, true}, {m.mnuOpen, false}, {m.mnuPlayVCD, false}});
     else
-        steps.run([&] { m.mnuPlayVCD->setEnabled(c_.ops.CheckCdMedia(false)); });
+        steps.run([&] { m.mnuPlayVCD->setEnabled(ops_.CheckCdMedia(false)); });
 }
 
 void PlayStateMachine::onActionMenuOpened() {
-    tryStep([&] { onPlayStateChange(0, c_.WMP1.playState()); });
+    tryStep([&] { onPlayStateChange(0, engine_.playState()); });
 }

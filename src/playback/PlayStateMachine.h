@@ -1,13 +1,28 @@
 #pragma once
 
-#include "core/PlayerContext.h"
+#include "core/MainMenu.h"
+#include "core/Operations.h"
+
+class CurrentTrack;
+class FileList;
+class MediaEngine;
+class Preferences;
+class QTimer;
+class QWidget;
+struct PlayerState;
 
 // Keeps the main window in step with the engine: its play-state, end-of-stream and
 // ready-state events, the one-second tick, the Play, Pause, Stop and Close commands and
 // the menus' states when the File or Action menu opens.
 class PlayStateMachine {
 public:
-    explicit PlayStateMachine(PlayerContext& context) : c_(context) {}
+    // `preferences` says whether continuous and loop play are on; `ops` are the other
+    // subsystems' operations that the events lead to.
+    PlayStateMachine(QWidget* window, PlayerState& state, MediaEngine& engine,
+                     const FileList& File1, CurrentTrack& current, const Preferences& preferences,
+                     QTimer& Timer1, MainMenu& menu, PlayerOperations& ops)
+        : window_(window), state_(state), engine_(engine), fileList_(File1), current_(current),
+          preferences_(preferences), timer_(Timer1), menu_(menu), ops_(ops) {}
 
     void onPlayStateChange(int oldState, int newState);
     void onEndOfStream();
@@ -32,5 +47,13 @@ private:
     void playNextTrack();
     void setSlotBorder(bool on);
 
-    PlayerContext& c_;
+    QWidget* window_;
+    PlayerState& state_;
+    MediaEngine& engine_;
+    const FileList& fileList_;
+    CurrentTrack& current_;
+    const Preferences& preferences_;
+    QTimer& timer_;
+    MainMenu& menu_;
+    PlayerOperations& ops_;
 };

@@ -1,9 +1,10 @@
 #include "frmOptions.h"
 
 #include "DriveList.h"
-#include "PreferenceSaver.h"
+#include "PreferenceStore.h"
+#include "core/DriveListModel.h"
+#include "core/Preferences.h"
 #include "core/Product.h"
-#include "modRegistry.h"
 #include "platform/Twips.h"
 
 #include <QCheckBox>
@@ -11,7 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <cmath>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -22,34 +23,16 @@ QFont dialogFont(const QWidget* w) {
     return f;
 }
 
-const char* const kCheckBoxValues[] = {"AutoPlay", "ContinousPlay", "LoopPlay"};
-
-// A stored text counts by its leading number, as typed by hand: "1" is 1, "0" and words 0.
-int leadingNumber(const QString& text) {
-    qsizetype i = 0;
-    while (i < text.size() && text.at(i).isSpace())
-        ++i;
-    const qsizetype start = i;
-    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+'))) ++i;
-    const auto digits = [&] {
-        const qsizetype from = i;
-        while (i < text.size() && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9'))
-            ++i;
-        return i - from;
-    };
-    qsizetype count = digits();
-    if (i < text.size() && text.at(i) == QLatin1Char('.')) {
-        ++i;
-        count += digits();
-    }
-    if (count == 0) return 0;
-    return static_cast<int>(std::lround(text.mid(start, i - start).toDouble()));
-}
-
 } // namespace
 
-frmOptions::frmOptions(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+namespace {
+constexpr Preferences::Name kBoxes[] = {Preferences::AutoPlay, Preferences::ContinousPlay,
+                                        Preferences::LoopPlay};
+} // namespace
+
+frmOptions::frmOptions(QWidget* owner, Preferences& preferences, DriveListModel& drives)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      preferences_(preferences), drives_(drives) {
     setWindowTitle(productName() + QStringLiteral(" : Options"));
     setModal(true);
     const QFont font = dialogFont(this);
@@ -71,9 +54,16 @@ frmOptions::frmOptions(QWidget* owner)
         chks_[i] = new QCheckBox(QString::fromLatin1(captions[i]), this);
         chks_[i]->setFont(font);
         chks_[i]->setGeometry(twips::rect(893, tops[i], 3225, 240));
+        chks_[i]->setChecked(preferences_.isOn(kBoxes[i]));
+        // A click takes effect at once, whether the dialog is then left by OK or Cancel.
+        connect(chks_[i], &QCheckBox::toggled, this,
+                [this, i](bool on) { preferences_.setValue(kBoxes[i], on ? 1 : 0); });
     }
-    chks_[0]->setChecked(true);
-    chks_[1]->setChecked(true);
+    connect(&preferences_, &Preferences::valueChanged, this,
+            [this](Preferences::Name name, int value) {
+                for (int i = 0; i < 3; ++i)
+                    if (kBoxes[i] == name) chks_[i]->setChecked(value == 1);
+            });
 
     cmdOK_ = new QPushButton(QStringLiteral("&Ok"), this);
     cmdOK_->setGeometry(twips::rect(1065, 1920, 1171, 345));
@@ -87,6 +77,15 @@ frmOptions::frmOptions(QWidget* owner)
     });
     connect(cmdCancel_, &QPushButton::clicked, this, &QWidget::hide);
 
+    showDrives();
+    connect(&drives_, &DriveListModel::entriesChanged, this, &frmOptions::showDrives);
+    connect(&drives_, &DriveListModel::selectedChanged, this, [this](int index) {
+        const QSignalBlocker quiet(cbDrives_);
+        cbDrives_->setCurrentIndex(index);
+    });
+    connect(cbDrives_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { drives_.select(index); });
+
     // The drive list sits right of the label; the dialog widens with it if it must, once.
     const int labelRight = label->x() + label->width();
     cbDrives_->move(std::max(twips::toPixels(3870), labelRight + 6), twips::toPixels(150));
@@ -97,12 +96,21 @@ frmOptions::frmOptions(QWidget* owner)
                  design.height());
 }
 
+void frmOptions::showDrives() {
+    const QSignalBlocker quiet(cbDrives_);
+    cbDrives_->clear();
+    // Each item keeps its CD mark as item data: 1 for a CD-ROM drive, 0 for any other.
+    for (const DriveListModel::Entry& e : drives_.entries())
+        cbDrives_->addItem(e.root, e.cdRom ? 1 : 0);
+    cbDrives_->setCurrentIndex(drives_.selected());
+}
+
 int frmOptions::chks(int i) const {
-    return chks_.at(i)->isChecked() ? 1 : 0;
+    return preferences_.value(kBoxes[i]);
 }
 
 void frmOptions::setChks(int i, int value) {
-    chks_.at(i)->setChecked(value == 1);
+    preferences_.setValue(kBoxes[i], value == 1 ? 1 : 0);
 }
 
 void frmOptions::keyPressEvent(QKeyEvent* event) {
@@ -114,30 +122,7 @@ void frmOptions::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void frmOptions::loadStoredPreferences() {
-    using namespace modRegistry;
-    for (int i = 0; i < 3; ++i) {
-        const QString text = ReadRegString(HKEY_CURRENT_USER, PreferencesKey,
-                                           QString::fromLatin1(kCheckBoxValues[i]));
-        if (text.isEmpty()) continue;
-        // A check box shows 0 or 1 only; any other number keeps the design value.
-        const int value = leadingNumber(text);
-        if (value == 0 || value == 1) setChks(i, value);
-    }
-}
-
 void frmOptions::Update_Values() {
-    using namespace modRegistry;
-    const int selected = cbDrives_->currentIndex();
-    const QString names[] = {QStringLiteral("UseDrive"), QString::fromLatin1(kCheckBoxValues[0]),
-                             QString::fromLatin1(kCheckBoxValues[1]),
-                             QString::fromLatin1(kCheckBoxValues[2])};
-    const QString values[] = {selected >= 0 ? cbDrives_->currentText() : QString(),
-                              QString::number(chks(0)), QString::number(chks(1)),
-                              QString::number(chks(2))};
-    PreferenceSaver::Values stored;
-    for (int i = 0; i < 4; ++i)
-        stored.append({names[i], values[i]});
-    PreferenceSaver::instance().store(stored);
-    Q_EMIT driveChosen(selected);
+    PreferenceStore::store(preferences_, drives_.selectedRoot());
+    drives_.choose(drives_.selected());
 }

@@ -16,12 +16,12 @@
 #include "platform/disc/FileList.h"
 #include "playback/frmCodecList.h"
 #include "settings/PreferenceSaver.h"
+#include "settings/PreferenceStore.h"
 #include "settings/frmOptions.h"
 #include "sources/Module1.h"
 #include "tracks/TrackStrip.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -41,11 +41,17 @@ Form1::Form1(MediaEngine* engine, const QStringList& arguments, Drives::Sources 
     : QMainWindow(parent, kWindowFlags), arguments_(arguments), drives_(std::move(drives)),
       mci_(drives_), engine_(engine), client_(new QWidget(this)), strip_(new TrackStrip(client_)),
       fileList_(std::make_unique<FileList>()),
-      options_(new frmOptions(this)), context_{this,       state,  values, *engine_, *strip_,
-                                               *fileList_, Timer1, menu,   *this,    *options_},
-      opener_(context_), machine_(context_), errors_(context_),
-      geometry_(context_, *this, *client_), recent_(context_), probe_(context_, drives_, mci_),
-      interaction_(context_), scanner_(context_, probe_, interaction_),
+      options_(new frmOptions(this, preferences, driveList)),
+      opener_(this, state, *engine_, *fileList_, *strip_, currentTrack, Timer1, menu,
+              [this](SizeCommand command) { RunSizeCommand(command); }),
+      machine_(this, state, *engine_, *fileList_, currentTrack, preferences, Timer1, menu, *this),
+      errors_(this, state, *engine_, menu, Timer1, [this] { RefreshTrackList(); }),
+      geometry_(state, *engine_, menu, *strip_, *this, *client_), recent_(this, recentList, *this),
+      probe_(this, state, values, driveList, menu, drives_, mci_),
+      interaction_(this, state, *strip_, currentTrack, *fileList_, *this),
+      scanner_(this, state, values, *engine_, *fileList_, *strip_, currentTrack, driveList,
+               preferences, probe_, interaction_,
+               {[this] { CloseCommand(); }, [this] { options_->Update_Values(); }}),
       help_(this, *engine_, state) {
     // Paths on a disc are looked up on the disc, not in the file system.
     fileLookup::setResolver([](const QString& path, bool& isFile) {
@@ -66,6 +72,8 @@ Form1::~Form1() {
     Timer1.stop();
     engine_->disconnect(this);
     strip_->disconnect(this);
+    // The Options dialog edits the models, which go before the window's children do.
+    delete options_;
 }
 
 void Form1::buildControls() {
@@ -109,8 +117,9 @@ void Form1::wireEvents() {
     });
     connect(e, &MediaEngine::displaySizeChanged, this, [this](int) { geometry_.placeStrip(); });
     connect(&Timer1, &QTimer::timeout, this, [this] { machine_.onTick(); });
-    connect(options_, &frmOptions::driveChosen, this,
-            [this](int index) { values.DriveIndex = static_cast<qint16>(index); });
+    connect(&currentTrack, &CurrentTrack::markChanged, strip_, &TrackStrip::setBorder);
+    connect(&recentList, &RecentFilesModel::changed, this,
+            [this] { RecentFiles::show(recentList, menu.mnuRecent, menu.mnuD02); });
     connect(&PreferenceSaver::instance(), &PreferenceSaver::gaveUp, e, &MediaEngine::showNotice);
 }
 
@@ -147,7 +156,7 @@ void Form1::load() {
     values.AppFolder = QCoreApplication::applicationDirPath();
     if (!values.AppFolder.endsWith(paths::separator())) values.AppFolder += paths::separator();
     state.HelpPath = helpFilePath(values.AppFolder);
-    values.DriveIndex = -1;
+    driveList.choose(-1);
     for (QAction* a : {menu.mnuClose, menu.mnuRun, menu.mnuPause, menu.mnuStop})
         a->setEnabled(false);
     configureEngine();
@@ -189,7 +198,7 @@ void Form1::firstActivation() {
     if (!state.FirstActivate) return;
     state.FirstActivate = false;
     tryStep([&] { help_.AboutAtStart(); });
-    tryStep([&] { options_->loadStoredPreferences(); });
+    tryStep([&] { PreferenceStore::load(preferences); });
     tryStep([&] { probe_.FillDriveList(); });
     if (unloadingAfterYield(this, state)) return;
     // Opened once for the disc probes; a failure shows later as their own message.
@@ -201,15 +210,14 @@ void Form1::firstActivation() {
 }
 
 void Form1::autoPlay() {
-    if (options_->chks(0) != 1) return;
+    if (!preferences.isOn(Preferences::AutoPlay)) return;
     // A program started from a CD-ROM drive makes that drive the chosen one.
     QStringList roots;
-    for (int i = 0; i < options_->cbDrives()->count(); ++i)
-        roots << options_->cbDrives()->itemText(i);
+    for (const DriveListModel::Entry& e : driveList.entries())
+        roots << e.root;
     const QString home = paths::rootHolding(values.AppFolder, roots);
     const int index = home.isEmpty() ? -1 : int(roots.indexOf(home));
-    if (index >= 0 && options_->cbDrives()->itemData(index).toInt() == 1)
-        values.DriveIndex = static_cast<qint16>(index);
+    if (driveList.isCdRom(index)) driveList.choose(index);
     if (!probe_.CheckCdMedia(false)) return;
     RunSizeCommand(SizeCommand::FullScreen);
     scanner_.PlayVideoCD();

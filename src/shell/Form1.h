@@ -1,10 +1,13 @@
 #pragma once
 
 #include "about/HelpCommands.h"
+#include "core/CurrentTrack.h"
+#include "core/DriveListModel.h"
 #include "core/MainMenu.h"
 #include "core/Operations.h"
-#include "core/PlayerContext.h"
 #include "core/PlayerState.h"
+#include "core/Preferences.h"
+#include "core/RecentFilesModel.h"
 #include "platform/desktop/SleepInhibitor.h"
 #include "platform/disc/Drives.h"
 #include "platform/disc/Mci.h"
@@ -41,6 +44,12 @@ public:
     ProgramValues values;
     MainMenu menu;
     QTimer Timer1;
+    // What the widgets show and the handlers read: the preferences, the drives and the chosen
+    // one, the recent files, the current track and the strip's marks.
+    Preferences preferences;
+    DriveListModel driveList;
+    RecentFilesModel recentList;
+    CurrentTrack currentTrack;
 
     MediaEngine& WMP1() const { return *engine_; }
     TrackStrip& Frame1() const { return *strip_; }
@@ -106,7 +115,6 @@ private:
     TrackStrip* strip_;
     std::unique_ptr<FileList> fileList_;
     frmOptions* options_;
-    PlayerContext context_;
     MediaOpener opener_;
     PlayStateMachine machine_;
     ErrorReporter errors_;

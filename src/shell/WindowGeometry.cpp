@@ -1,6 +1,7 @@
 #include "WindowGeometry.h"
 
 #include "core/EventYield.h"
+#include "core/PlayerState.h"
 #include "platform/MediaEngine.h"
 #include "platform/Steps.h"
 #include "platform/Twips.h"
@@ -35,7 +36,7 @@ SizeChoice choiceOf(PlayerOperations::SizeCommand command) {
 } // namespace
 
 QRectF WindowGeometry::engineTwips() const {
-    const QRect g = c_.WMP1.geometry();
+    const QRect g = engine_.geometry();
     return QRectF(twips::fromPixels(g.x()), twips::fromPixels(g.y()), twips::fromPixels(g.width()),
                   twips::fromPixels(g.height()));
 }
@@ -102,16 +103,16 @@ void WindowGeometry::centreOnScreen() {
 
 void WindowGeometry::RunSizeCommand(PlayerOperations::SizeCommand command) {
     const SizeChoice choice = choiceOf(command);
-    c_.state.SizeMode = QString::fromLatin1(choice.mode);
+    state_.SizeMode = QString::fromLatin1(choice.mode);
     // No size may take the window past the screen.
-    tryStep([&] { c_.WMP1.setSizeLimit(roomForEngine()); });
-    tryStep([&] { c_.WMP1.setDisplaySize(choice.displaySize); });
-    if (unloadingAfterYield(c_.window, c_.state)) return;
+    tryStep([&] { engine_.setSizeLimit(roomForEngine()); });
+    tryStep([&] { engine_.setDisplaySize(choice.displaySize); });
+    if (unloadingAfterYield(&window_, state_)) return;
     using Cmd = PlayerOperations::SizeCommand;
-    c_.menu.mnu100->setChecked(command == Cmd::Default100);
-    c_.menu.mnu50->setChecked(command == Cmd::Half50);
-    c_.menu.mnu200->setChecked(command == Cmd::Double200);
-    c_.menu.mnuFullScreen->setChecked(command == Cmd::FullScreen);
+    menu_.mnu100->setChecked(command == Cmd::Default100);
+    menu_.mnu50->setChecked(command == Cmd::Half50);
+    menu_.mnu200->setChecked(command == Cmd::Double200);
+    menu_.mnuFullScreen->setChecked(command == Cmd::FullScreen);
     FitWindowToPlayer(false);
     keepOnScreen();
 }
@@ -131,24 +132,24 @@ void WindowGeometry::keepOnScreen() {
 void WindowGeometry::PauseAndMinimize() {
     Steps steps;
     // A state that cannot be read counts as playing, and as full screen.
-    if (steps.value([&] { return c_.WMP1.playState(); }, -1) == MediaEngine::Playing ||
+    if (steps.value([&] { return engine_.playState(); }, -1) == MediaEngine::Playing ||
         steps.lastFailed())
-        steps.run([&] { c_.WMP1.pause(); });
-    if (steps.value([&] { return c_.WMP1.displaySize(); }, -1) == MediaEngine::SizeFullScreen ||
+        steps.run([&] { engine_.pause(); });
+    if (steps.value([&] { return engine_.displaySize(); }, -1) == MediaEngine::SizeFullScreen ||
         steps.lastFailed())
-        steps.run([&] { c_.WMP1.setDisplaySize(MediaEngine::SizeDefault); });
+        steps.run([&] { engine_.setDisplaySize(MediaEngine::SizeDefault); });
     // A closed window is not shown again, not even minimised.
-    if (unloadingAfterYield(c_.window, c_.state)) return;
+    if (unloadingAfterYield(&window_, state_)) return;
     window_.showMinimized();
 }
 
 void WindowGeometry::placeStrip() {
     if (window_.isMinimized()) return;
-    const int size = Steps().value([&] { return c_.WMP1.displaySize(); }, -1);
+    const int size = Steps().value([&] { return engine_.displaySize(); }, -1);
     double left = 15;
     if (size != MediaEngine::SizeDouble && size != MediaEngine::SizeFullScreen)
         left = outerWidth() / 2.0 - TrackStrip::kWidthTwips / 2.0 - 40;
-    c_.strip.move(twips::toPixels(left), c_.strip.y());
+    strip_.move(twips::toPixels(left), strip_.y());
 }
 
 void WindowGeometry::onResize() {
@@ -164,7 +165,7 @@ void WindowGeometry::onPaint() {
 void WindowGeometry::ReassertPlayerOptions(std::initializer_list<int> options) {
     for (int id : options) {
         Steps steps;
-        if (!steps.value([&] { return c_.WMP1.boolOption(id); }, false))
-            steps.run([&] { c_.WMP1.setBoolOption(id, true); });
+        if (!steps.value([&] { return engine_.boolOption(id); }, false))
+            steps.run([&] { engine_.setBoolOption(id, true); });
     }
 }

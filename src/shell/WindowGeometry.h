@@ -1,11 +1,15 @@
 #pragma once
 
-#include "core/PlayerContext.h"
+#include "core/MainMenu.h"
+#include "core/Operations.h"
 
 #include <QSize>
 #include <initializer_list>
 
+class MediaEngine;
 class QMainWindow;
+class TrackStrip;
+struct PlayerState;
 
 // Keeps the window fitted around the engine, which sizes itself to the picture: the fit,
 // the four display sizes, Pause & Minimize, and the strip's place on resize.
@@ -18,8 +22,11 @@ public:
     static constexpr double kFrameWidth = 75;   // outer width minus client width
     static constexpr double kFrameHeight = 640; // outer height minus client height
 
-    WindowGeometry(PlayerContext& context, QMainWindow& window, QWidget& client)
-        : c_(context), window_(window), client_(client) {}
+    // `state` keeps the display size last chosen; `menu` shows it checked.
+    WindowGeometry(PlayerState& state, MediaEngine& engine, MainMenu& menu, TrackStrip& strip,
+                   QMainWindow& window, QWidget& client)
+        : state_(state), engine_(engine), menu_(menu), strip_(strip), window_(window),
+          client_(client) {}
 
     void FitWindowToPlayer(bool tested);
     void RunSizeCommand(PlayerOperations::SizeCommand command);
@@ -49,7 +56,10 @@ private:
     QSize roomForEngine() const;
     void keepOnScreen();
 
-    PlayerContext& c_;
+    PlayerState& state_;
+    MediaEngine& engine_;
+    MainMenu& menu_;
+    TrackStrip& strip_;
     QMainWindow& window_;
     QWidget& client_;
     int sizeSets_ = 0;

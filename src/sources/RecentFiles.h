@@ -1,13 +1,25 @@
 #pragma once
 
-#include "core/PlayerContext.h"
+#include <QString>
+#include <array>
 
+class PlayerOperations;
+class QAction;
 class QMimeData;
+class QWidget;
+class RecentFilesModel;
 
 // The File menu's list of the last five files played, and files dropped on the window.
 class RecentFiles {
 public:
-    explicit RecentFiles(PlayerContext& context) : c_(context) {}
+    // `ops` opens what is chosen or dropped, and puts a disc image back into the image drive.
+    RecentFiles(QWidget* window, RecentFilesModel& recent, PlayerOperations& ops)
+        : window_(window), recent_(recent), ops_(ops) {}
+
+    // The File menu's items show the list: "&1: " and the path lower-cased, and so on; the
+    // separator below them shows from the first file on.
+    static void show(const RecentFilesModel& recent, const std::array<QAction*, 5>& items,
+                     QAction* separator);
 
     void AddRecentFile(const QString& path);
     void chooseRecent(int index);
@@ -20,7 +32,7 @@ public:
     QString pathOf(int index) const;
 
 private:
-    void setItem(int index, const QString& path);
-
-    PlayerContext& c_;
+    QWidget* window_;
+    RecentFilesModel& recent_;
+    PlayerOperations& ops_;
 };

@@ -1,5 +1,8 @@
 #include "DriveProbe.h"
 
+#include "core/DriveListModel.h"
+#include "core/MainMenu.h"
+#include "core/PlayerState.h"
 #include "platform/Failure.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
@@ -8,14 +11,11 @@
 #include "platform/disc/DiscReader.h"
 #include "platform/disc/Drives.h"
 #include "platform/disc/Mci.h"
-#include "settings/frmOptions.h"
-#include "settings/modRegistry.h"
+#include "settings/PreferenceStore.h"
 
-#include <QComboBox>
 #include <QFileInfo>
 
 namespace {
-constexpr int kCdMark = 1;
 
 // While it lives, an image not in the image drive is looked into as a disc too.
 class LookInto {
@@ -36,62 +36,59 @@ void DriveProbe::FillDriveList() {
     Steps steps;
     const QList<Drive> drives = steps.value([&] { return drives_.list(); }, QList<Drive>());
     DiscPaths::setDiscRoots(drives_.discRoots());
-    c_.values.LastFolder.clear();
-    QComboBox* list = c_.options.cbDrives();
+    values_.LastFolder.clear();
     // Filled again whenever an image goes into the image drive.
-    list->clear();
+    QList<DriveListModel::Entry> entries;
     int selected = -1;
-    bool cdSeen = false;
+    const auto publish = [&] {
+        driveList_.setEntries(entries);
+        driveList_.select(selected);
+    };
     for (const Drive& d : drives) {
-        if (c_.state.Unloading) return;
+        if (state_.Unloading) return publish();
         // Linux roots keep their letter case: upper-casing "/dev/sr0" would name nothing.
         const bool cd = d.type == DriveCdRom;
-        list->addItem(d.root, cd ? kCdMark : 0);
-        if (cd && !cdSeen) {
-            cdSeen = true;
-            selected = list->count() - 1;
-        }
+        entries.append({d.root, cd});
+        if (cd && selected < 0) selected = int(entries.size()) - 1;
     }
-    using namespace modRegistry;
-    const QString stored =
-        ReadRegString(HKEY_CURRENT_USER, PreferencesKey, QStringLiteral("UseDrive"));
+    const QString stored = PreferenceStore::read(Preferences::UseDrive);
     if (!stored.isEmpty()) {
-        const int i = list->findText(stored, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        int i = -1;
+        for (int k = 0; k < entries.size() && i < 0; ++k)
+            if (entries.at(k).root == stored) i = k;
         if (i >= 0) selected = i;
     }
-    list->setCurrentIndex(selected);
-    c_.values.DriveIndex = static_cast<qint16>(list->currentIndex());
+    publish();
+    driveList_.choose(driveList_.selected());
 }
 
 void DriveProbe::FindCdDrive(bool prompt) {
     Steps steps;
     const QList<Drive> drives = steps.value([&] { return drives_.list(); }, QList<Drive>());
-    c_.values.LastFolder.clear();
+    values_.LastFolder.clear();
     for (const Drive& d : drives) {
-        if (c_.state.Unloading) return;
+        if (state_.Unloading) return;
         if (d.type == DriveCdRom) {
-            c_.values.LastFolder = paths::join(d.root, QStringLiteral("Mpegav"));
+            values_.LastFolder = paths::join(d.root, QStringLiteral("Mpegav"));
             // An image put in later makes a drive where none was found at start.
-            c_.menu.mnuPlayVCD->setText(QStringLiteral("&Play Video CD"));
-            c_.menu.mnuPlayVCD->setEnabled(true);
+            menu_.mnuPlayVCD->setText(QStringLiteral("&Play Video CD"));
+            menu_.mnuPlayVCD->setEnabled(true);
             return;
         }
     }
-    if (prompt) c_.menu.mnuPlayVCD->setText(QStringLiteral("No CD-Drive found..."));
+    if (prompt) menu_.mnuPlayVCD->setText(QStringLiteral("No CD-Drive found..."));
 }
 
 bool DriveProbe::chosenIsCdRom() const {
-    const int i = c_.values.DriveIndex;
-    return i >= 0 && c_.options.cbDrives()->itemData(i).toInt() == kCdMark;
+    return driveList_.chosenIsCdRom();
 }
 
 QString DriveProbe::chosenRoot() const {
-    const int i = c_.values.DriveIndex;
-    return i >= 0 ? c_.options.cbDrives()->itemText(i) : QString();
+    return driveList_.chosenRoot();
 }
 
 bool DriveProbe::CheckCdMedia(bool prompt) {
-    if (c_.values.DriveIndex < 0) return false;
+    if (driveList_.chosen() < 0) return false;
     // A drive that is not a CD-ROM drive counts as always ready.
     const bool preset = !chosenIsCdRom();
     QString reply;
@@ -102,12 +99,12 @@ bool DriveProbe::CheckCdMedia(bool prompt) {
             throw Failure(
                 QStringLiteral("The CD device gave an answer that is not true or false: ") + reply);
         if (prompt)
-            msgbox::show(c_.window,
+            msgbox::show(window_,
                          QStringLiteral("No CD is present or unable to access the Drive."));
         return preset;
     }
     if (prompt) {
-        msgbox::show(c_.window,
+        msgbox::show(window_,
                      code == Mci::InvalidDeviceName
                          ? QStringLiteral("CD is already in use by some other application.")
                          : QStringLiteral("Error accessing CD. ") + reply);
@@ -119,19 +116,15 @@ void DriveProbe::insertImage(const QString& imagePath) {
     // The image drive is a CD-ROM drive: the drive list and the CD drive search see it as one.
     // The open dialog keeps its folder, since it cannot look inside an image.
     drives_.setImage(imagePath);
-    const QString lastFolder = c_.values.LastFolder;
+    const QString lastFolder = values_.LastFolder;
     FillDriveList();
     FindCdDrive(false);
-    c_.values.LastFolder = lastFolder;
-    QComboBox* list = c_.options.cbDrives();
-    int index = list->findText(imagePath, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index < 0) {
-        // The drives could not be listed: the image drive is there all the same.
-        index = list->count();
-        list->addItem(imagePath, kCdMark);
-    }
-    list->setCurrentIndex(index);
-    c_.values.DriveIndex = static_cast<qint16>(index);
+    values_.LastFolder = lastFolder;
+    int index = driveList_.indexOf(imagePath);
+    // The drives could not be listed: the image drive is there all the same.
+    if (index < 0) index = driveList_.append({imagePath, true});
+    driveList_.select(index);
+    driveList_.choose(index);
     // The CD device follows the image the user put in, so that its disc is the one asked for.
     mci_.sendString(QStringLiteral("close all"), nullptr);
     mci_.sendString(QStringLiteral("open cdaudio alias cd wait shareable"), nullptr);

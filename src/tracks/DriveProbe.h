@@ -1,16 +1,25 @@
 #pragma once
 
-#include "core/PlayerContext.h"
+#include <QString>
 
+class DriveListModel;
 class Drives;
 class Mci;
+struct MainMenu;
+class QWidget;
+struct PlayerState;
+struct ProgramValues;
 
 // Finds the drives, chooses the one the Video CD commands use, and asks whether a disc is
 // ready in the CD device.
 class DriveProbe {
 public:
-    DriveProbe(PlayerContext& context, Drives& drives, Mci& mci)
-        : c_(context), drives_(drives), mci_(mci) {}
+    // `window` owns the messages; the menu's Play Video CD command is enabled when a CD-ROM
+    // drive is found; `values` gets the open dialog's start folder.
+    DriveProbe(QWidget* window, const PlayerState& state, ProgramValues& values,
+               DriveListModel& driveList, const MainMenu& menu, Drives& drives, Mci& mci)
+        : window_(window), state_(state), values_(values), driveList_(driveList), menu_(menu),
+          drives_(drives), mci_(mci) {}
 
     void FillDriveList();
     void FindCdDrive(bool prompt);
@@ -44,7 +53,11 @@ public:
     QString chosenRoot() const;
 
 private:
-    PlayerContext& c_;
+    QWidget* window_;
+    const PlayerState& state_;
+    ProgramValues& values_;
+    DriveListModel& driveList_;
+    const MainMenu& menu_;
     Drives& drives_;
     Mci& mci_;
 };

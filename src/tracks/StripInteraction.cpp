@@ -1,6 +1,9 @@
 #include "StripInteraction.h"
 
+#include "core/CurrentTrack.h"
 #include "core/EventYield.h"
+#include "core/Operations.h"
+#include "core/PlayerState.h"
 #include "platform/Paths.h"
 #include "platform/disc/FileList.h"
 #include "tracks/TrackStrip.h"
@@ -8,40 +11,37 @@
 #include <QListWidget>
 
 void StripInteraction::HideSlotButtons() {
-    c_.strip.hideButtons();
+    strip_.hideButtons();
 }
 
 void StripInteraction::onLabelHovered(int slot) {
     for (int i = 0; i < TrackStrip::kSlots; ++i)
-        if (i != slot && !c_.strip.Cmd1(i)->isHidden()) c_.strip.Cmd1(i)->hide();
+        if (i != slot && !strip_.Cmd1(i)->isHidden()) strip_.Cmd1(i)->hide();
     // The current track's slot shows no button.
-    if (!c_.strip.border(slot) && c_.strip.Lbl1(slot)->isEnabled()) c_.strip.Cmd1(slot)->show();
+    if (!current_.isMarked(slot) && strip_.Lbl1(slot)->isEnabled()) strip_.Cmd1(slot)->show();
 }
 
 void StripInteraction::PressSlot(int slot) {
-    c_.strip.Cmd1(slot)->hide();
-    for (int i = 0; i < TrackStrip::kSlots; ++i)
-        c_.strip.setBorder(i, false);
-    c_.strip.setBorder(slot, true);
-    c_.state.ExternalFile = false;
-    if (unloadingAfterYield(c_.window, c_.state)) return;
+    strip_.Cmd1(slot)->hide();
+    current_.clearMarks();
+    current_.mark(slot, true);
+    state_.ExternalFile = false;
+    if (unloadingAfterYield(window_, state_)) return;
 
-    const QStringList& entries = c_.File1.entries();
+    const QStringList& entries = fileList_.entries();
     if (slot != 9) {
-        if (slot < entries.size())
-            c_.ops.PlayFile(paths::join(c_.state.TrackFolder, entries.at(slot)));
+        if (slot < entries.size()) ops_.PlayFile(paths::join(state_.TrackFolder, entries.at(slot)));
         return;
     }
 
-    c_.state.SuppressError = true;
-    c_.ops.StopCommand();
-    form2_ = new Form2(c_.window, c_.state.RefFile);
+    state_.SuppressError = true;
+    ops_.StopCommand();
+    form2_ = new Form2(window_, state_.RefFile);
     form2_->List1()->clear();
     for (int i = 9; i < entries.size(); ++i)
         form2_->List1()->addItem(entries.at(i));
     form2_->setWindowTitle(QStringLiteral("More Tracks Found : %1 ").arg(form2_->List1()->count()));
-    c_.state.RefFile.clear();
+    state_.RefFile.clear();
     form2_->exec();
-    if (!c_.state.RefFile.isEmpty())
-        c_.ops.PlayFile(paths::join(c_.state.TrackFolder, c_.state.RefFile));
+    if (!state_.RefFile.isEmpty()) ops_.PlayFile(paths::join(state_.TrackFolder, state_.RefFile));
 }

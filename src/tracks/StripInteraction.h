@@ -1,7 +1,12 @@
 #pragma once
 
-#include "core/PlayerContext.h"
 #include "tracks/Form2.h"
+
+class CurrentTrack;
+class FileList;
+class PlayerOperations;
+class TrackStrip;
+struct PlayerState;
 
 #include <QPointer>
 
@@ -9,7 +14,11 @@
 // pressing it plays the slot's track or, on slot 9, offers the tracks from the tenth on.
 class StripInteraction {
 public:
-    explicit StripInteraction(PlayerContext& context) : c_(context) {}
+    // `ops` plays the pressed slot's track and stops what plays before the more-tracks list.
+    StripInteraction(QWidget* window, PlayerState& state, TrackStrip& strip, CurrentTrack& current,
+                     const FileList& File1, PlayerOperations& ops)
+        : window_(window), state_(state), strip_(strip), current_(current), fileList_(File1),
+          ops_(ops) {}
 
     void HideSlotButtons();
     void onLabelHovered(int slot);
@@ -19,6 +28,11 @@ public:
     Form2* moreTracks() const { return form2_; }
 
 private:
-    PlayerContext& c_;
+    QWidget* window_;
+    PlayerState& state_;
+    TrackStrip& strip_;
+    CurrentTrack& current_;
+    const FileList& fileList_;
+    PlayerOperations& ops_;
     QPointer<Form2> form2_;
 };

@@ -1,13 +1,16 @@
 #include "TrackScanner.h"
 
+#include "core/CurrentTrack.h"
+#include "core/DriveListModel.h"
 #include "core/EventYield.h"
+#include "core/PlayerState.h"
+#include "core/Preferences.h"
 #include "platform/MediaEngine.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/Steps.h"
 #include "platform/disc/DiscPaths.h"
 #include "platform/disc/FileList.h"
-#include "settings/frmOptions.h"
 #include "tracks/DriveProbe.h"
 #include "tracks/StripInteraction.h"
 #include "tracks/TrackStrip.h"
@@ -62,43 +65,43 @@ TrackScanner::FolderSearch TrackScanner::searchTrackFolder(const QString& root, 
 }
 
 void TrackScanner::fillSlot(int slot) {
-    c_.strip.Lbl1(slot)->setEnabled(true);
-    c_.strip.setSlotColour(slot, TrackStrip::yellow());
-    c_.strip.setSlotToolTip(slot, trackToolTip(c_.state.TrackFolder, c_.File1.entries().at(slot)));
+    strip_.Lbl1(slot)->setEnabled(true);
+    strip_.setSlotColour(slot, TrackStrip::yellow());
+    strip_.setSlotToolTip(slot, trackToolTip(state_.TrackFolder, fileList_.entries().at(slot)));
 }
 
 void TrackScanner::emptySlot(int slot) {
-    c_.strip.Lbl1(slot)->setEnabled(false);
-    c_.strip.setBorder(slot, false);
-    c_.strip.setLabelColour(slot, TrackStrip::buttonFace());
+    strip_.Lbl1(slot)->setEnabled(false);
+    current_.mark(slot, false);
+    strip_.setLabelColour(slot, TrackStrip::buttonFace());
 }
 
 void TrackScanner::setTrackFolder() {
-    c_.state.TrackFolder = paths::withoutTrailingSeparator(c_.File1.folder());
+    state_.TrackFolder = paths::withoutTrailingSeparator(fileList_.folder());
 }
 
 void TrackScanner::RefreshTrackList() {
-    auto& s = c_.state;
+    auto& s = state_;
     const bool wasPresent = s.CdPresent;
-    s.CdPresent = c_.ops.CheckCdMedia(false);
+    s.CdPresent = probe_.CheckCdMedia(false);
     if (s.Unloading) return;
-    if (wasPresent && !s.CdPresent) c_.ops.CloseCommand();
+    if (wasPresent && !s.CdPresent) commands_.closeMedia();
     if (s.Unloading) return;
     if (!s.CdPresent) {
         for (int i = 0; i < TrackStrip::kSlots; ++i) {
             if (s.Unloading) return;
-            c_.strip.Lbl1(i)->setEnabled(false);
-            c_.strip.setSlotColour(i, TrackStrip::buttonFace());
-            c_.strip.Cmd1(i)->hide();
-            c_.strip.setSlotToolTip(i, QString());
+            strip_.Lbl1(i)->setEnabled(false);
+            strip_.setSlotColour(i, TrackStrip::buttonFace());
+            strip_.Cmd1(i)->hide();
+            strip_.setSlotToolTip(i, QString());
         }
         // The next disc is always scanned afresh. The list already showing the program's
         // folder is not read again, so that an empty drive costs the tick nothing.
-        if (c_.File1.folder() != c_.values.AppFolder)
-            tryStep([&] { c_.File1.setFolder(c_.values.AppFolder); });
+        if (fileList_.folder() != values_.AppFolder)
+            tryStep([&] { fileList_.setFolder(values_.AppFolder); });
         return;
     }
-    if (c_.values.DriveIndex < 0 || s.Unloading) return;
+    if (driveList_.chosen() < 0 || s.Unloading) return;
 
     Steps steps;
     const QString root = probe_.chosenRoot();
@@ -106,12 +109,12 @@ void TrackScanner::RefreshTrackList() {
     if (search.unreadable) {
         for (int i = 0; i < TrackStrip::kSlots; ++i) {
             if (s.Unloading) return;
-            c_.strip.Lbl1(i)->setEnabled(false);
-            c_.strip.setSlotColour(i, TrackStrip::buttonFace());
+            strip_.Lbl1(i)->setEnabled(false);
+            strip_.setSlotColour(i, TrackStrip::buttonFace());
         }
-        if (steps.value([&] { return c_.WMP1.readyState(); }, -1) != MediaEngine::ReadyNone &&
+        if (steps.value([&] { return engine_.readyState(); }, -1) != MediaEngine::ReadyNone &&
             !s.Unloading)
-            c_.ops.CloseCommand();
+            commands_.closeMedia();
         return;
     }
     if (s.Unloading || !search.found) return;
@@ -119,14 +122,14 @@ void TrackScanner::RefreshTrackList() {
 
     const QString folder = folderName.isEmpty() ? root : paths::join(root, folderName);
     // An unchanged disc costs no reread and no repaint.
-    if (c_.File1.folder() == folder) return;
-    steps.run([&] { c_.File1.setPattern(kRefreshPattern); });
-    steps.run([&] { c_.File1.setFolder(folder); });
+    if (fileList_.folder() == folder) return;
+    steps.run([&] { fileList_.setPattern(kRefreshPattern); });
+    steps.run([&] { fileList_.setFolder(folder); });
     setTrackFolder();
-    steps.run([&] { c_.File1.refresh(); });
-    if (unloadingAfterYield(c_.window, s)) return;
+    steps.run([&] { fileList_.refresh(); });
+    if (unloadingAfterYield(window_, s)) return;
 
-    const int n = c_.File1.count();
+    const int n = fileList_.count();
     if (n == 0 || s.Unloading) return;
     const int tracks = n > TrackStrip::kSlots ? TrackStrip::kSlots - 1 : n;
     for (int i = 0; i < tracks; ++i) {
@@ -135,19 +138,19 @@ void TrackScanner::RefreshTrackList() {
     }
     if (n > TrackStrip::kSlots) {
         if (s.Unloading) return;
-        c_.strip.Lbl1(9)->setEnabled(true);
-        c_.strip.setSlotColour(9, TrackStrip::yellow());
-        c_.strip.setSlotToolTip(9, QStringLiteral(" More tracks list ..."));
+        strip_.Lbl1(9)->setEnabled(true);
+        strip_.setSlotColour(9, TrackStrip::yellow());
+        strip_.setSlotToolTip(9, QStringLiteral(" More tracks list ..."));
     }
 }
 
 void TrackScanner::PlayVideoCD() {
     for (int i = 0; i < TrackStrip::kSlots; ++i)
-        c_.strip.Lbl1(i)->setEnabled(false);
+        strip_.Lbl1(i)->setEnabled(false);
     const bool cdRom = probe_.chosenIsCdRom();
-    if (cdRom && !c_.ops.CheckCdMedia(true)) return;
-    if (c_.values.DriveIndex < 0) {
-        msgbox::show(c_.window, QStringLiteral("No Drive Selected to play ...!"));
+    if (cdRom && !probe_.CheckCdMedia(true)) return;
+    if (driveList_.chosen() < 0) {
+        msgbox::show(window_, QStringLiteral("No Drive Selected to play ...!"));
         return;
     }
 
@@ -155,8 +158,8 @@ void TrackScanner::PlayVideoCD() {
     const QString root = probe_.chosenRoot();
     const FolderSearch search = searchTrackFolder(root, false);
     if (search.unreadable) {
-        msgbox::show(c_.window, QStringLiteral("Error while accessing the drive ") + root +
-                                    QStringLiteral("!\r\n") + search.error);
+        msgbox::show(window_, QStringLiteral("Error while accessing the drive ") + root +
+                                  QStringLiteral("!\r\n") + search.error);
         return;
     }
 
@@ -169,35 +172,35 @@ void TrackScanner::PlayVideoCD() {
                 : QStringLiteral("No files found to play at drive ") + paths::join(root, kMpegsav) +
                       QStringLiteral(", please click 'Open File' menu ...");
         const auto answer = msgbox::show(
-            c_.window, problem + QStringLiteral("\r\nDo you want to disable AutoPlay on Start ?"),
+            window_, problem + QStringLiteral("\r\nDo you want to disable AutoPlay on Start ?"),
             msgbox::Icon::Critical, msgbox::Buttons::YesNo);
         if (answer == msgbox::Answer::Yes) {
-            c_.options.setChks(0, 0);
-            c_.options.Update_Values();
+            preferences_.setValue(Preferences::AutoPlay, 0);
+            commands_.updateValues();
         }
         return;
     }
 
     const QString folder = paths::join(root, search.name);
-    steps.run([&] { c_.File1.setPattern(kCommandPattern); });
-    steps.run([&] { c_.File1.setFolder(folder); });
+    steps.run([&] { fileList_.setPattern(kCommandPattern); });
+    steps.run([&] { fileList_.setFolder(folder); });
     setTrackFolder();
-    steps.run([&] { c_.File1.refresh(); });
+    steps.run([&] { fileList_.refresh(); });
 
-    const int n = c_.File1.count();
+    const int n = fileList_.count();
     if (n == 0) {
         for (int i = 0; i < TrackStrip::kSlots; ++i)
             emptySlot(i);
-        msgbox::show(c_.window,
+        msgbox::show(window_,
                      cdRom ? QStringLiteral("No files found to play or CD is not a video CD ...!")
                            : QStringLiteral("No files found to play at drive ") + folder +
                                  QStringLiteral(", please click 'Open File' menu ..."));
         return;
     }
     for (int i = 0; i < std::min(n, int(TrackStrip::kSlots)); ++i) {
-        c_.strip.setBorder(i, false);
+        current_.mark(i, false);
         fillSlot(i);
     }
-    c_.state.ExternalFile = false;
+    state_.ExternalFile = false;
     steps.run([&] { interaction_.PressSlot(0); });
 }

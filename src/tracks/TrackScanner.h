@@ -1,17 +1,39 @@
 #pragma once
 
-#include "core/PlayerContext.h"
+#include <QString>
+#include <functional>
 
+class CurrentTrack;
+class DriveListModel;
 class DriveProbe;
+class FileList;
+class MediaEngine;
+class Preferences;
+class QWidget;
 class StripInteraction;
+class TrackStrip;
+struct PlayerState;
+struct ProgramValues;
 
 // Finds the tracks of the disc in the chosen drive and shows the first ten in the strip:
 // quietly once a second (RefreshTrackList), or on the user's Play Video CD command, which
 // rescans, reports every problem and starts the first track.
 class TrackScanner {
 public:
-    TrackScanner(PlayerContext& context, DriveProbe& probe, StripInteraction& interaction)
-        : c_(context), probe_(probe), interaction_(interaction) {}
+    // Where to look: the chosen drive of `driveList`, asked through `probe`. `preferences`
+    // has AutoPlay switched off when the user asks so, and `updateValues` then stores the
+    // preferences (`Update_Values`); `closeMedia` closes what is open when the disc goes.
+    struct Commands {
+        std::function<void()> closeMedia;
+        std::function<void()> updateValues;
+    };
+    TrackScanner(QWidget* window, PlayerState& state, const ProgramValues& values,
+                 MediaEngine& engine, FileList& File1, TrackStrip& strip, CurrentTrack& current,
+                 const DriveListModel& driveList, Preferences& preferences, DriveProbe& probe,
+                 StripInteraction& interaction, Commands commands)
+        : window_(window), state_(state), values_(values), engine_(engine), fileList_(File1),
+          strip_(strip), current_(current), driveList_(driveList), preferences_(preferences),
+          probe_(probe), interaction_(interaction), commands_(std::move(commands)) {}
 
     void RefreshTrackList();
     void PlayVideoCD();
@@ -35,7 +57,16 @@ private:
     void emptySlot(int slot); // disabled label, border off, button-face label
     void setTrackFolder();
 
-    PlayerContext& c_;
+    QWidget* window_;
+    PlayerState& state_;
+    const ProgramValues& values_;
+    MediaEngine& engine_;
+    FileList& fileList_;
+    TrackStrip& strip_;
+    CurrentTrack& current_;
+    const DriveListModel& driveList_;
+    Preferences& preferences_;
     DriveProbe& probe_;
     StripInteraction& interaction_;
+    Commands commands_;
 };
