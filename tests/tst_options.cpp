@@ -252,6 +252,64 @@ private Q_SLOTS:
         QCOMPARE(f.engine->notices.size(), 1);
     }
 
+    // The volume and mute of the last run come back at start; what is no volume leaves
+    // the engine's own.
+    void soundOfTheLastRunAtStart_data() {
+        QTest::addColumn<QString>("volume");
+        QTest::addColumn<QString>("mute");
+        QTest::addColumn<int>("expectedVolume");
+        QTest::addColumn<bool>("expectedMute");
+        QTest::newRow("stored") << "40"
+                                << "1" << 40 << true;
+        QTest::newRow("spaces around") << " 35 "
+                                       << "0" << 35 << false;
+        QTest::newRow("none stored") << ""
+                                     << "" << 100 << false;
+        QTest::newRow("a word") << "loud"
+                                << "yes" << 100 << false;
+        QTest::newRow("past the top") << "140"
+                                      << "2" << 100 << false;
+        QTest::newRow("below nothing") << "-5"
+                                       << "1" << 100 << true;
+    }
+    void soundOfTheLastRunAtStart() {
+        QFETCH(QString, volume);
+        QFETCH(QString, mute);
+        QFETCH(int, expectedVolume);
+        QFETCH(bool, expectedMute);
+        PlayerFixture f;
+        using namespace modRegistry;
+        EnsureRegKey(HKEY_CURRENT_USER, PreferencesKey);
+        WriteRegValue(HKEY_CURRENT_USER, PreferencesKey, QStringLiteral("Volume"), RegValue(volume),
+                      REG_SZ);
+        WriteRegValue(HKEY_CURRENT_USER, PreferencesKey, QStringLiteral("Mute"), RegValue(mute),
+                      REG_SZ);
+        auto* engine = new ScriptedEngine;
+        Form1 next(engine, {}, PlayerFixture::noDrives(f.dir.path()));
+        QCOMPARE(engine->volume(), expectedVolume);
+        QCOMPARE(engine->muted(), expectedMute);
+        QCOMPARE(stored(QStringLiteral("Volume")), volume); // starting stores nothing
+    }
+
+    // Keys change the sound; it is stored a moment later and the next run starts with it.
+    void soundIsKeptForTheNextRun() {
+        PlayerFixture f;
+        modRegistry::EnsureRegKey(modRegistry::HKEY_CURRENT_USER, modRegistry::PreferencesKey);
+        f.form->show();
+        f.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        QTest::keyClick(f.form.get(), Qt::Key_Down);
+        QTest::keyClick(f.form.get(), Qt::Key_Down);
+        QTest::keyClick(f.form.get(), Qt::Key_M);
+        QCOMPARE(f.engine->volume(), 90);
+        QTRY_COMPARE(stored(QStringLiteral("Volume")), QStringLiteral("90"));
+        QCOMPARE(stored(QStringLiteral("Mute")), QStringLiteral("1"));
+        auto* engine = new ScriptedEngine;
+        Form1 next(engine, {}, PlayerFixture::noDrives(f.dir.path()));
+        QCOMPARE(engine->volume(), 90);
+        QVERIFY(engine->muted());
+    }
+
     void noDriveStoresAnEmptyDrive() {
         PlayerFixture f;
         modRegistry::EnsureRegKey(modRegistry::HKEY_CURRENT_USER, modRegistry::PreferencesKey);

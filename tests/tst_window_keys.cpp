@@ -6,9 +6,11 @@
 #include "tracks/TrackStrip.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -160,6 +162,99 @@ private Q_SLOTS:
             QVERIFY2(inside(form->Frame1().Lbl1(i), &form->client()),
                      qPrintable(QString::number(i)));
         QVERIFY(inside(engine, &form->client()));
+    }
+
+    // The desktop players' keys work on the main window with no click on the picture first,
+    // and on the full-screen picture; each does what it says on screen and in the engine.
+    void desktopKeys_data() {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("main window") << "window";
+        QTest::newRow("full screen") << "full";
+    }
+    void desktopKeys() {
+        QFETCH(QString, where);
+        play(QStringLiteral("long.mpg"));
+        QWidget* target = where == "full" ? goFullScreen() : form.get();
+        const auto key = [&](Qt::Key k) { QTest::keyClick(target, k); };
+
+        key(Qt::Key_Space);
+        QTRY_COMPARE(engine->playState(), int(MediaEngine::Paused));
+        QVERIFY(form->menu.mnuRun->isEnabled()); // the menus show the pause as theirs would
+        const double from = engine->position();
+        for (int i = 0; i < 3; ++i)
+            key(Qt::Key_Right); // quicker than a seek lands: the presses add up
+        QTRY_VERIFY2_WITH_TIMEOUT(qAbs(engine->position() - (from + 15)) < 1.1,
+                                  qPrintable(QString::number(engine->position())), kWait);
+        key(Qt::Key_Left);
+        QTRY_VERIFY2_WITH_TIMEOUT(qAbs(engine->position() - (from + 10)) < 1.1,
+                                  qPrintable(QString::number(engine->position())), kWait);
+        key(Qt::Key_Space);
+        QTRY_COMPARE(engine->playState(), int(MediaEngine::Playing));
+
+        const int volume = engine->volume();
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        QCOMPARE(engine->volume(), volume - 10);
+        key(Qt::Key_Up);
+        QCOMPARE(engine->volume(), volume - 5);
+        key(Qt::Key_M);
+        QVERIFY(engine->muted());
+        key(Qt::Key_M);
+        QVERIFY(!engine->muted());
+
+        key(Qt::Key_F);
+        if (where == "full") {
+            QTRY_VERIFY(!fullScreenWindow(form.get()));
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(fullScreenWindow(form.get()), kWait);
+            QTest::keyClick(fullScreenWindow(form.get()), Qt::Key_F);
+            QTRY_VERIFY(!fullScreenWindow(form.get()));
+        }
+    }
+
+    // In full screen the pointer goes after a while without moving and comes back with a move.
+    void pointerHidesInFullScreen() {
+        play(QStringLiteral("long.mpg"));
+        QWidget* full = goFullScreen();
+        QCOMPARE(full->cursor().shape(), Qt::ArrowCursor);
+        QTRY_COMPARE_WITH_TIMEOUT(full->cursor().shape(), Qt::BlankCursor, kWait);
+        QTest::mouseMove(full->windowHandle(), full->rect().center() + QPoint(10, 10));
+        QCOMPARE(full->cursor().shape(), Qt::ArrowCursor);
+        QTRY_COMPARE_WITH_TIMEOUT(full->cursor().shape(), Qt::BlankCursor, kWait);
+    }
+
+    // An open menu keeps its arrows: Down moves through the menu, not the volume.
+    void menusKeepTheirArrows() {
+        play(QStringLiteral("long.mpg"));
+        const int volume = engine->volume();
+        QMenu* file = form->menu.mnuFile;
+        file->popup(form->mapToGlobal(QPoint(0, 0)));
+        QTRY_VERIFY(file->isVisible());
+        QAction* before = file->activeAction();
+        QTest::keyClick(file, Qt::Key_Down);
+        QVERIFY(file->activeAction() != before);
+        QCOMPARE(engine->volume(), volume);
+        file->close();
+    }
+
+    // The wheel over the picture is the volume, a notch a step; half notches add up.
+    void wheelOverThePictureChangesTheVolume() {
+        play(QStringLiteral("long.mpg"));
+        QWidget* picture = engine->childAt(engine->pictureRect().center());
+        QVERIFY(picture);
+        const int volume = engine->volume();
+        const auto turn = [&](int eighths) {
+            const QPointF at = picture->rect().center();
+            QWheelEvent wheel(at, picture->mapToGlobal(at), QPoint(), QPoint(0, eighths),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(picture, &wheel);
+        };
+        turn(-120);
+        QCOMPARE(engine->volume(), volume - 5);
+        turn(60);
+        QCOMPARE(engine->volume(), volume - 5);
+        turn(60);
+        QCOMPARE(engine->volume(), volume);
     }
 };
 

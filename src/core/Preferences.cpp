@@ -2,13 +2,15 @@
 
 #include <cmath>
 
-const std::array<Preferences::Entry, 5>& Preferences::table() {
-    static const std::array<Entry, 5> entries{{
+const std::array<Preferences::Entry, 7>& Preferences::table() {
+    static const std::array<Entry, 7> entries{{
         {AutoPlay, "AutoPlay", Kind::CheckBox, 1},
         {ContinousPlay, "ContinousPlay", Kind::CheckBox, 1},
         {LoopPlay, "LoopPlay", Kind::CheckBox, 0},
         {UseDrive, "UseDrive", Kind::Text, 0},
         {ShowAboutWindow, "ShowAboutWindow", Kind::Text, 0},
+        {Volume, "Volume", Kind::Text, 100},
+        {Mute, "Mute", Kind::Text, 0},
     }};
     return entries;
 }

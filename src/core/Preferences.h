@@ -10,11 +10,12 @@
 // them, playback and start-up read them, and a change takes effect at once, saved or not.
 // They are read from the registry once at start-up and written only when the preferences
 // are saved (settings/PreferenceStore). The drive (UseDrive) lives in the drive list; the
-// About window reads and writes ShowAboutWindow.
+// About window reads and writes ShowAboutWindow; the engine's volume and mute are kept in
+// Volume and Mute (playback/SoundMemory).
 class Preferences : public QObject {
     Q_OBJECT
 public:
-    enum Name { AutoPlay, ContinousPlay, LoopPlay, UseDrive, ShowAboutWindow };
+    enum Name { AutoPlay, ContinousPlay, LoopPlay, UseDrive, ShowAboutWindow, Volume, Mute };
     Q_ENUM(Name)
     // A check box's value is 0 or 1, stored as "0" or "1"; a text is stored as it is.
     enum class Kind { CheckBox, Text };
@@ -26,7 +27,7 @@ public:
         // UseDrive the first CD-ROM drive, ShowAboutWindow the About window shown at start.
         int design;
     };
-    static const std::array<Entry, 5>& table();
+    static const std::array<Entry, 7>& table();
     static QString storedName(Name name);
 
     explicit Preferences(QObject* parent = nullptr);

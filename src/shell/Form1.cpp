@@ -63,6 +63,8 @@ Form1::Form1(MediaEngine* engine, const QStringList& arguments, Drives::Sources 
     buildControls();
     wireEvents();
     wireMenus();
+    new PlayerKeys(this, *engine_, menu);
+    sound_.restore();
     load();
 }
 
@@ -98,8 +100,9 @@ void Form1::wireEvents() {
     MediaEngine* e = engine_;
     connect(e, &MediaEngine::playStateChanged, this,
             [this](int o, int n) { machine_.onPlayStateChange(o, n); });
-    connect(e, &MediaEngine::playStateChanged, &sleep_,
-            [this](int, int n) { sleep_.setHeld(n == MediaEngine::Playing); });
+    connect(e, &MediaEngine::playStateChanged, &sleep_, [this](int, int n) {
+        sleep_.setHeld(n == MediaEngine::Playing && engine_->hasVideo());
+    });
     connect(e, &MediaEngine::endOfStream, this, [this](int) { machine_.onEndOfStream(); });
     connect(e, &MediaEngine::readyStateChanged, this,
             [this](int r) { machine_.onReadyStateChange(r); });

@@ -14,6 +14,8 @@
 #include "playback/ErrorReporter.h"
 #include "playback/MediaOpener.h"
 #include "playback/PlayStateMachine.h"
+#include "playback/PlayerKeys.h"
+#include "playback/SoundMemory.h"
 #include "shell/WindowGeometry.h"
 #include "sources/RecentFiles.h"
 #include "tracks/DriveProbe.h"
@@ -126,4 +128,5 @@ private:
     HelpCommands help_;
     // No screensaver while a film plays.
     SleepInhibitor sleep_{QStringLiteral("Playing a video")};
+    SoundMemory sound_{*engine_};
 };

@@ -6,6 +6,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QGuiApplication>
+#include <QPointer>
 #include <algorithm>
 #include <cstdlib>
 #include <xcb/xcb.h>
@@ -17,6 +18,12 @@ const QString kPath = QStringLiteral("/org/freedesktop/ScreenSaver");
 
 QDBusMessage screenSaverCall(const QString& method) {
     return QDBusMessage::createMethodCall(kService, kPath, kService, method);
+}
+
+void unInhibit(quint32 cookie) {
+    QDBusMessage call = screenSaverCall(QStringLiteral("UnInhibit"));
+    call << cookie;
+    QDBusConnection::sessionBus().call(call, QDBus::NoBlock);
 }
 
 } // namespace
@@ -58,27 +65,33 @@ void SleepInhibitor::askBus() {
     QDBusMessage call = screenSaverCall(QStringLiteral("Inhibit"));
     call << QCoreApplication::applicationName() << reason_;
     asking_ = true;
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
-        w->deleteLater();
-        asking_ = false;
-        const QDBusPendingReply<quint32> reply = *w;
-        if (reply.isError()) {
-            if (held_) startX11Fallback();
-            return;
-        }
-        cookie_ = reply.value();
-        // Let go of while the answer was on its way.
-        if (!held_) letGoOfBus();
-    });
+    // The answer may come after this object is gone (the window closed right after a film
+    // started): the watcher outlives it, and lets go of a hold that nobody wants any more.
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
+    const QPointer<SleepInhibitor> self(this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+            [self](QDBusPendingCallWatcher* w) {
+                w->deleteLater();
+                const QDBusPendingReply<quint32> reply = *w;
+                if (!self) {
+                    if (!reply.isError()) unInhibit(reply.value());
+                    return;
+                }
+                self->asking_ = false;
+                if (reply.isError()) {
+                    if (self->held_) self->startX11Fallback();
+                    return;
+                }
+                self->cookie_ = reply.value();
+                // Let go of while the answer was on its way.
+                if (!self->held_) self->letGoOfBus();
+            });
 }
 
 void SleepInhibitor::letGoOfBus() {
     if (!cookie_) return; // nothing held, or the answer still to come lets go itself
-    QDBusMessage call = screenSaverCall(QStringLiteral("UnInhibit"));
-    call << *cookie_;
+    unInhibit(*cookie_);
     cookie_.reset();
-    QDBusConnection::sessionBus().call(call, QDBus::NoBlock);
 }
 
 void SleepInhibitor::startX11Fallback() {

@@ -39,6 +39,10 @@ EngineChrome::EngineChrome(MpvEngine& engine, MpvSession& session, VideoView* vi
     status_->setTextFormat(Qt::PlainText); // it shows file names, which may look like markup
     status_->setMinimumWidth(0);
     status_->setIndent(4);
+    pointerTimer_.setSingleShot(true);
+    pointerTimer_.setInterval(kPointerHideMs);
+    connect(&pointerTimer_, &QTimer::timeout, this,
+            [this] { fullView_->setCursor(Qt::BlankCursor); });
     noticeTimer_.setSingleShot(true);
     noticeTimer_.setInterval(30000);
     connect(&noticeTimer_, &QTimer::timeout, this, [this] {
@@ -93,7 +97,8 @@ void EngineChrome::applyOptions() {
                         engine_.boolOption(MediaEngine::OptVolumeControl));
     const bool tracking = engine_.boolOption(MediaEngine::OptSendMouseMove);
     view_->setMouseTracking(tracking);
-    fullView_->setMouseTracking(tracking);
+    // Full screen always follows the pointer: a move shows it again.
+    fullView_->setMouseTracking(true);
     view_->setFocusPolicy(engine_.boolOption(MediaEngine::OptKeyboard) ? Qt::ClickFocus
                                                                        : Qt::NoFocus);
 }
@@ -176,8 +181,27 @@ bool EngineChrome::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         break;
+    case QEvent::Wheel: {
+        // The wheel over the picture is the volume, as in desktop players: a notch a step.
+        wheelEighths_ += static_cast<QWheelEvent*>(event)->angleDelta().y();
+        const int notches = wheelEighths_ / 120;
+        wheelEighths_ -= notches * 120;
+        if (notches != 0) engine_.setVolume(engine_.volume() + notches * kWheelVolumeStep);
+        return true;
+    }
+    case QEvent::Show:
+        if (full) showPointer();
+        break;
+    case QEvent::Hide:
+        if (full) {
+            pointerTimer_.stop();
+            fullView_->unsetCursor();
+        }
+        break;
     case QEvent::MouseMove:
-        if (engine_.boolOption(MediaEngine::OptSendMouseMove)) {
+        if (full) showPointer();
+        if (!engine_.boolOption(MediaEngine::OptSendMouseMove)) break;
+        {
             const auto* me = static_cast<QMouseEvent*>(event);
             const QPoint p = me->position().toPoint();
             Q_EMIT engine_.mouseMoved(buttonCode(me->buttons()), shiftCode(me->modifiers()), p.x(),
@@ -198,8 +222,7 @@ bool EngineChrome::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (key == Qt::Key_Left || key == Qt::Key_Right) {
-            engine_.seekTo(engine_.position() +
-                           (key == Qt::Key_Left ? -kKeySeekSeconds : kKeySeekSeconds));
+            engine_.seekBy(key == Qt::Key_Left ? -kKeySeekSeconds : kKeySeekSeconds);
             return true;
         }
         break;
@@ -208,6 +231,11 @@ bool EngineChrome::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void EngineChrome::showPointer() {
+    fullView_->unsetCursor();
+    pointerTimer_.start();
 }
 
 // --- menu and dialogs ---

@@ -19,6 +19,9 @@ class EngineChrome final : public QObject {
 public:
     // Keyboard seek step in seconds.
     static constexpr double kKeySeekSeconds = 5;
+    static constexpr int kWheelVolumeStep = 5;
+    // The pointer over the full-screen picture hides after this long without moving.
+    static constexpr int kPointerHideMs = 2000;
 
     // The bars are made as children of the engine; the views' input is watched.
     EngineChrome(MpvEngine& engine, MpvSession& session, VideoView* view, VideoView* fullView);
@@ -51,6 +54,7 @@ private:
     void buildMenu();
     void togglePause();
     void stopIfOpen();
+    void showPointer();
 
     MpvEngine& engine_;
     MpvSession& session_;
@@ -61,4 +65,6 @@ private:
     QString notice_, noticeOver_;
     QTimer noticeTimer_;
     QMenu* menu_ = nullptr;
+    QTimer pointerTimer_;
+    int wheelEighths_ = 0; // wheel turns short of a notch, kept for the next event
 };

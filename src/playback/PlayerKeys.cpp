@@ -1,0 +1,45 @@
+#include "PlayerKeys.h"
+
+#include "core/MainMenu.h"
+#include "platform/MediaEngine.h"
+
+#include <QShortcut>
+#include <QWidget>
+
+namespace {
+
+// Triggers a menu command the way its own shortcut would: only while it is enabled.
+void run(QAction* command) {
+    if (command->isEnabled()) command->trigger();
+}
+
+} // namespace
+
+PlayerKeys::PlayerKeys(QWidget* window, MediaEngine& engine, MainMenu& menu)
+    : QObject(window), engine_(engine), menu_(menu) {
+    const auto on = [window](const QKeySequence& key, auto handler) {
+        auto* shortcut = new QShortcut(key, window);
+        // The full-screen picture is a window of its own: the keys work there too.
+        shortcut->setContext(Qt::ApplicationShortcut);
+        shortcut->setAutoRepeat(true);
+        connect(shortcut, &QShortcut::activated, window, handler);
+    };
+    on(QKeySequence(Qt::Key_Space), [this] { playOrPause(); });
+    on(QKeySequence(Qt::Key_Left), [this] { engine_.seekBy(-kSeekSeconds); });
+    on(QKeySequence(Qt::Key_Right), [this] { engine_.seekBy(kSeekSeconds); });
+    on(QKeySequence(Qt::Key_Up), [this] { engine_.setVolume(engine_.volume() + kVolumeStep); });
+    on(QKeySequence(Qt::Key_Down), [this] { engine_.setVolume(engine_.volume() - kVolumeStep); });
+    on(QKeySequence(Qt::Key_M), [this] { engine_.setMuted(!engine_.muted()); });
+    on(QKeySequence(Qt::Key_F), [this] { toggleFullScreen(); });
+}
+
+void PlayerKeys::playOrPause() {
+    run(engine_.playState() == MediaEngine::Playing ? menu_.mnuPause : menu_.mnuRun);
+}
+
+void PlayerKeys::toggleFullScreen() {
+    if (engine_.displaySize() == MediaEngine::SizeFullScreen)
+        engine_.setDisplaySize(MediaEngine::SizeDefault); // as Esc leaves it
+    else
+        run(menu_.mnuFullScreen);
+}
