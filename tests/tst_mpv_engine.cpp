@@ -4,6 +4,7 @@
 #include "platform/Twips.h"
 #include "platform/mpv/MpvEngine.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -625,6 +626,38 @@ private Q_SLOTS:
     }
 
     // The engine's own dialogs are the program's message boxes, so they can be read here.
+    // A screen reader finds the controls by name and role, and the play button says what it
+    // does now.
+    void controlsHaveAccessibleNames() {
+        MpvEngine e;
+        e.show();
+        const auto named = [&] {
+            QStringList found;
+            std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+                for (int i = 0; node && i < node->childCount(); ++i) {
+                    QAccessibleInterface* child = node->child(i);
+                    if (!child) continue;
+                    const QString name = child->text(QAccessible::Name);
+                    if (!name.isEmpty() && child->state().invisible == 0)
+                        found << QStringLiteral("%1:%2").arg(int(child->role())).arg(name);
+                    walk(child);
+                }
+            };
+            walk(QAccessible::queryAccessibleInterface(&e));
+            return found;
+        };
+        const QString button = QString::number(int(QAccessible::Button));
+        const QString slider = QString::number(int(QAccessible::Slider));
+        e.open(media("long.mpg"));
+        QTRY_COMPARE_WITH_TIMEOUT(e.playState(), int(MediaEngine::Playing), kWait);
+        QStringList found = named();
+        for (const QString& want :
+             {button + ":Pause", button + ":Stop", slider + ":Position", slider + ":Volume"})
+            QVERIFY2(found.contains(want), qPrintable(found.join(QLatin1Char(' '))));
+        e.pause();
+        QTRY_VERIFY2(named().contains(button + ":Play"), qPrintable(named().join(' ')));
+    }
+
     // Quick presses add up: each seek goes on from where the last one is heading, not from
     // the position that has not moved yet.
     void seeksByAddUp() {

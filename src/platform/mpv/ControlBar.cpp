@@ -26,15 +26,20 @@ ControlBar::ControlBar(QWidget* parent)
     stop_->setAutoRaise(true);
     stop_->setIcon(style()->standardIcon(QStyle::SP_MediaStop));
     stop_->setToolTip(tr("Stop"));
+    // Screen readers name the controls: the buttons show icons only.
+    stop_->setAccessibleName(tr("Stop"));
     setPlaying(false);
 
     seek_->setMinimumWidth(0);
     seek_->setToolTip(tr("Position"));
+    seek_->setAccessibleName(tr("Position"));
+    time_->setAccessibleName(tr("Time"));
     time_->setText(clock(0) + QStringLiteral(" / ") + clock(0));
     volume_->setRange(0, 100);
     volume_->setValue(100);
     volume_->setFixedWidth(48);
     volume_->setToolTip(tr("Volume"));
+    volume_->setAccessibleName(tr("Volume"));
 
     row->addWidget(playPause_);
     row->addWidget(stop_);
@@ -60,6 +65,7 @@ void ControlBar::setPlaying(bool playing) {
     playPause_->setIcon(
         style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
     playPause_->setToolTip(playing ? tr("Pause") : tr("Play"));
+    playPause_->setAccessibleName(playPause_->toolTip());
 }
 
 void ControlBar::setMediaLoaded(bool loaded) {
@@ -90,6 +96,7 @@ void ControlBar::setVolume(int percent, bool muted) {
     const QSignalBlocker quiet(volume_);
     volume_->setValue(percent);
     volume_->setToolTip(muted ? tr("Volume (muted)") : tr("Volume"));
+    volume_->setAccessibleName(volume_->toolTip());
 }
 
 int ControlBar::volume() const {
