@@ -14,6 +14,7 @@
 #include "playback/ErrorReporter.h"
 #include "playback/MediaOpener.h"
 #include "playback/PlayStateMachine.h"
+#include "playback/TrackMenus.h"
 #include "shell/WindowGeometry.h"
 #include "sources/RecentFiles.h"
 #include "tracks/DriveProbe.h"
@@ -65,6 +66,7 @@ public:
     Drives& drives() { return drives_; }
     Mci& mci() { return mci_; }
     HelpCommands& help() { return help_; }
+    TrackMenus& trackMenus() { return trackMenus_; }
 
     void OpenFileCommand();
     QWidget& client() const { return *client_; }
@@ -124,6 +126,7 @@ private:
     StripInteraction interaction_;
     TrackScanner scanner_;
     HelpCommands help_;
+    TrackMenus trackMenus_;
     // No screensaver while a film plays.
     SleepInhibitor sleep_{QStringLiteral("Playing a video")};
 };
