@@ -4,7 +4,10 @@
 #include "PlayerFixture.h"
 #include "RealPlayerFixture.h"
 
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <sys/stat.h>
 
@@ -136,17 +139,31 @@ private Q_SLOTS:
         }
         playTracks();
         const QList<MediaTrack> before = engine->tracks();
-        bool typed = false;
+        bool accepted = false;
         whenModal([&](QWidget* dialog) {
-            QTest::keyClicks(QApplication::focusWidget(), path);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            // Enter may first take the completion the dialog offers.
-            if (dialog->isVisible()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            typed = true;
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            QPushButton* open = buttons ? buttons->button(QDialogButtonBox::Open) : nullptr;
+            // Typed only once the dialog is active with the cursor in its name field, as a
+            // person sees it: before that the dialog rewrites the name from its own list.
+            if (name && open && QTest::qWaitForWindowActive(dialog) &&
+                QTest::qWaitFor([&] { return name->hasFocus(); }, kWait)) {
+                QTest::keyClicks(name, path);
+                // The dialog looks the typed name up in the background before it offers Open.
+                (void)QTest::qWaitFor([&] { return open->isEnabled(); }, kWait);
+                // Enter may first take the completion the dialog offers.
+                for (int i = 0; i < 2 && dialog->isVisible(); ++i) {
+                    QTest::keyClick(name, Qt::Key_Return);
+                    (void)QTest::qWaitFor([&] { return !dialog->isVisible(); }, 1000);
+                }
+            }
+            accepted = !dialog->isVisible();
+            // Never left waiting: a dialog that stays open fails the test below.
+            if (!accepted) static_cast<QDialog*>(dialog)->reject();
         });
         QMenu* subs = openSubmenu(form->menu.mnuSubtitles, Qt::Key_B);
         QTest::keyClick(subs, Qt::Key_L);
-        QTRY_VERIFY(typed);
+        QVERIFY(accepted);
         if (message.isEmpty()) {
             QTRY_COMPARE(engine->tracks().size(), before.size() + 1);
             const MediaTrack added = engine->tracks().constLast();
