@@ -52,6 +52,8 @@ QString TrackMenus::caption(const MediaTrack& track) {
 }
 
 void TrackMenus::refresh() {
+    // Off is one of the choices, ticked alone like a track (the menus exist by now).
+    subGroup_->addAction(menu_.mnuSubOff);
     Steps steps;
     const bool loaded =
         steps.value([&] { return engine_.readyState(); }, 0) == MediaEngine::ReadyComplete;
@@ -81,7 +83,6 @@ void TrackMenus::rebuild(const QList<MediaTrack>& tracks) {
         a->deleteLater();
     }
     items_.clear();
-    subGroup_->addAction(menu_.mnuSubOff);
     for (const MediaTrack& t : tracks) {
         const bool sub = t.kind == kSub;
         auto* a = new QAction(caption(t), sub ? subGroup_ : audioGroup_);
