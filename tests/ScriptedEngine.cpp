@@ -126,6 +126,34 @@ void ScriptedEngine::showNotice(const QString& text, const QString&) {
     notices << text;
 }
 
+void ScriptedEngine::setTracks(const QList<MediaTrack>& list) {
+    trackList = list;
+    Q_EMIT tracksChanged();
+}
+
+// Chooses as the real engine does: one track of the kind at most, 0 for none.
+void ScriptedEngine::selectTrack(const QString& kind, int id) {
+    record(QStringLiteral("track:%1=%2").arg(kind).arg(id));
+    check("selectTrack");
+    for (MediaTrack& t : trackList)
+        if (t.kind == kind) t.selected = t.id == id;
+    Q_EMIT tracksChanged();
+}
+
+void ScriptedEngine::addSubtitleFile(const QString& path) {
+    record(QStringLiteral("subtitle:") + path);
+    check("addSubtitleFile");
+    int id = 1;
+    for (MediaTrack& t : trackList) {
+        if (t.kind != QLatin1String("sub")) continue;
+        t.selected = false;
+        id = std::max(id, t.id + 1);
+    }
+    trackList.append(
+        {id, QStringLiteral("sub"), QString(), path.section(QLatin1Char('/'), -1), true, true});
+    Q_EMIT tracksChanged();
+}
+
 void ScriptedEngine::showDialog(int which) {
     record(QStringLiteral("dialog:%1").arg(which));
     check("showDialog");

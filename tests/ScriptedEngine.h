@@ -36,7 +36,8 @@ public:
     // through the event loop when queued is set, as the real engine does.
     bool autoEvents = false;
     bool queued = false;
-    QStringList unplayable; // paths whose loading ends in an error, as a damaged file's does
+    QStringList unplayable;      // paths whose loading ends in an error, as a damaged file's does
+    QList<MediaTrack> trackList; // what tracks() answers; setTracks() announces a change
 
     // The playback commands among the calls: play, pause, stop, open:..., fileName:...
     QStringList commands() const;
@@ -69,6 +70,9 @@ public:
     void setVolume(int percent) override;
     bool muted() const override { return mute; }
     void setMuted(bool on) override;
+    QList<MediaTrack> tracks() const override { return trackList; }
+    void selectTrack(const QString& kind, int id) override;
+    void addSubtitleFile(const QString& path) override;
     bool boolOption(int id) const override;
     void setBoolOption(int id, bool on) override;
     void setLongOption(int id, long value) override;
@@ -78,6 +82,7 @@ public:
     void raiseReady(int readyState);
     void raiseEnd() { Q_EMIT endOfStream(0); }
     void raiseError() { Q_EMIT error(); }
+    void setTracks(const QList<MediaTrack>& list);
     // The media run out as the real engine reports it: stopped first, then the end.
     void playToEnd();
     void resizeToPicture();

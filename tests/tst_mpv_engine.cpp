@@ -744,6 +744,46 @@ private Q_SLOTS:
         QVERIFY2(shown[0].contains("320 x 240"), qPrintable(shown[0]));
         QVERIFY2(shown[0].contains("mpeg1video"), qPrintable(shown[0]));
     }
+
+    // Calls about tracks that cannot be done fail with a reason and change nothing.
+    void trackCallsRefused_data() {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no media") << "none:audio 1"
+                                  << "No media is open";
+        QTest::newRow("unknown sound track") << "select:audio 9"
+                                             << "no sound track 9";
+        QTest::newRow("sound off") << "select:audio 0"
+                                   << "no sound track 0";
+        QTest::newRow("unknown kind") << "select:video 1"
+                                      << "no tracks of the kind";
+        QTest::newRow("subtitle folder") << "add:"
+                                         << "is a folder";
+        QTest::newRow("no subtitles in the file") << "add:random.mpg"
+                                                  << "holds no subtitles";
+    }
+    void trackCallsRefused() {
+        QFETCH(QString, call);
+        QFETCH(QString, reason);
+        MpvEngine e;
+        if (!call.startsWith("none:")) {
+            e.open(media("tracks.mkv"));
+            QTRY_COMPARE_WITH_TIMEOUT(e.tracks().size(), 3, kWait);
+        }
+        const QList<MediaTrack> before = e.tracks();
+        QSignalSpy changed(&e, &MediaEngine::tracksChanged);
+        const QString what = call.section(':', 1);
+        const QString failure = failureOf([&] {
+            if (call.startsWith("add:"))
+                e.addSubtitleFile(what.isEmpty() ? QStringLiteral(ORVANE_MEDIA_DIR)
+                                                 : media(qPrintable(what)));
+            else
+                e.selectTrack(what.section(' ', 0, 0), what.section(' ', 1).toInt());
+        });
+        QVERIFY2(failure.contains(reason), qPrintable(failure));
+        QCOMPARE(e.tracks(), before);
+        QCOMPARE(changed.count(), 0);
+    }
 };
 
 QTEST_MAIN(TestMpvEngine)

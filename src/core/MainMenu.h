@@ -24,6 +24,13 @@ struct MainMenu {
     QAction* mnuStop = nullptr;
     QAction* mnuD11 = nullptr;
     QAction* mnuMin = nullptr;
+    QAction* mnuD12 = nullptr;
+    // The loaded media's tracks, one checkable item each (playback/TrackMenus).
+    QMenu* mnuAudio = nullptr;
+    QMenu* mnuSubtitles = nullptr;
+    QAction* mnuSubOff = nullptr;
+    QAction* mnuD13 = nullptr;
+    QAction* mnuSubLoad = nullptr;
 
     QMenu* mnuSize = nullptr;
     QAction* mnu100 = nullptr;

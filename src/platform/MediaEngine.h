@@ -1,7 +1,20 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QWidget>
+
+// One sound or subtitle track of the loaded media, as the engine numbers it.
+struct MediaTrack {
+    int id = 0;
+    QString kind;     // "audio" or "sub"
+    QString language; // as the file tags it ("eng", "de"); "" when untagged
+    QString title;
+    bool selected = false;
+    bool external = false; // loaded from a file of its own
+
+    bool operator==(const MediaTrack&) const = default;
+};
 
 // The media engine as the player uses it: a widget that decodes, renders, sizes itself to
 // the picture and the display size, and reports its changes through signals.
@@ -81,6 +94,13 @@ public:
     virtual bool muted() const = 0;
     virtual void setMuted(bool on) = 0;
 
+    // The loaded media's sound and subtitle tracks (none while nothing is loaded), choosing
+    // one of a kind by its id (0 turns subtitles off), and adding a subtitle file, which is
+    // chosen once added. A subtitle file must be a readable regular file on this machine.
+    virtual QList<MediaTrack> tracks() const = 0;
+    virtual void selectTrack(const QString& kind, int id) = 0;
+    virtual void addSubtitleFile(const QString& path) = 0;
+
     // A passing notice in the status line, with its details as the line's tooltip; it
     // stays until the engine's state next changes, or for half a minute at most.
     virtual void showNotice(const QString& text, const QString& details) = 0;
@@ -100,4 +120,5 @@ Q_SIGNALS:
     void displaySizeChanged(int size); // whoever changed it: a command, Esc, a double-click
     void volumeChanged(int percent, bool muted); // whoever changed it: a call, the slider
     void seeked(double seconds);                 // a seek has landed
+    void tracksChanged();                        // tracks came or went, or another one was chosen
 };

@@ -52,7 +52,7 @@ Form1::Form1(MediaEngine* engine, const QStringList& arguments, Drives::Sources 
       scanner_(this, state, values, *engine_, *fileList_, *strip_, currentTrack, driveList,
                preferences, probe_, interaction_,
                {[this] { CloseCommand(); }, [this] { options_->Update_Values(); }}),
-      help_(this, *engine_, state) {
+      help_(this, *engine_, state), trackMenus_(this, *engine_, menu, values) {
     // Paths on a disc are looked up on the disc, not in the file system.
     fileLookup::setResolver([](const QString& path, bool& isFile) {
         const auto disc = DiscPaths::splitDiscPath(path);
@@ -119,6 +119,8 @@ void Form1::wireEvents() {
         geometry_.FitWindowToPlayer(true);
     });
     connect(e, &MediaEngine::displaySizeChanged, this, [this](int) { geometry_.placeStrip(); });
+    connect(e, &MediaEngine::tracksChanged, this, [this] { trackMenus_.refresh(); });
+    connect(e, &MediaEngine::readyStateChanged, this, [this](int) { trackMenus_.refresh(); });
     connect(&Timer1, &QTimer::timeout, this, [this] { machine_.onTick(); });
     connect(&currentTrack, &CurrentTrack::markChanged, strip_, &TrackStrip::setBorder);
     connect(&recentList, &RecentFilesModel::changed, this,
@@ -131,7 +133,10 @@ void Form1::wireMenus() {
         connect(a, &QAction::triggered, this, handler);
     };
     connect(menu.mnuFile, &QMenu::aboutToShow, this, [this] { machine_.onFileMenuOpened(); });
-    connect(menu.mnuAction, &QMenu::aboutToShow, this, [this] { machine_.onActionMenuOpened(); });
+    connect(menu.mnuAction, &QMenu::aboutToShow, this, [this] {
+        machine_.onActionMenuOpened();
+        trackMenus_.refresh();
+    });
     on(menu.mnuPlayVCD, [this] { tryStep([&] { scanner_.PlayVideoCD(); }); });
     on(menu.mnuOpen, [this] { tryStep([&] { OpenFileCommand(); }); });
     on(menu.mnuRun, [this] { machine_.Play(); });
@@ -145,12 +150,15 @@ void Form1::wireMenus() {
     on(menu.mnu50, [this] { RunSizeCommand(SizeCommand::Half50); });
     on(menu.mnu200, [this] { RunSizeCommand(SizeCommand::Double200); });
     on(menu.mnuFullScreen, [this] { RunSizeCommand(SizeCommand::FullScreen); });
+    on(menu.mnuSubOff, [this] { trackMenus_.choose(QStringLiteral("sub"), 0); });
+    on(menu.mnuSubLoad, [this] { trackMenus_.LoadSubtitleFile(); });
     on(menu.mnuContext, [this] { help_.ContextMenu(); });
     on(menu.mnuMPHelp, [this] { help_.MediaPlayerHelp(); });
     on(menu.mnuOrvnHelp, [this] { help_.HelpContents(); });
     on(menu.mnuAbout, [this] { help_.About(); });
     for (int i = 0; i < 5; ++i)
         on(menu.mnuRecent[i], [this, i] { recent_.chooseRecent(i); });
+    trackMenus_.refresh();
 }
 
 // Runs once, when the window is created; a failing step is skipped.

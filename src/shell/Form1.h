@@ -16,6 +16,7 @@
 #include "playback/PlayStateMachine.h"
 #include "playback/PlayerKeys.h"
 #include "playback/SoundMemory.h"
+#include "playback/TrackMenus.h"
 #include "shell/WindowGeometry.h"
 #include "sources/RecentFiles.h"
 #include "tracks/DriveProbe.h"
@@ -67,6 +68,7 @@ public:
     Drives& drives() { return drives_; }
     Mci& mci() { return mci_; }
     HelpCommands& help() { return help_; }
+    TrackMenus& trackMenus() { return trackMenus_; }
 
     void OpenFileCommand();
     QWidget& client() const { return *client_; }
@@ -126,6 +128,7 @@ private:
     StripInteraction interaction_;
     TrackScanner scanner_;
     HelpCommands help_;
+    TrackMenus trackMenus_;
     // No screensaver while a film plays.
     SleepInhibitor sleep_{QStringLiteral("Playing a video")};
     SoundMemory sound_{*engine_};

@@ -48,6 +48,14 @@ void buildMenuBar(MainMenu& m, QMenuBar* bar) {
         a->setEnabled(false);
     m.mnuD11 = m.mnuAction->addSeparator();
     m.mnuMin = item(m.mnuAction, QStringLiteral("Pause && &Minimize"), QKeySequence(Qt::Key_F4));
+    m.mnuD12 = m.mnuAction->addSeparator();
+    m.mnuAudio = m.mnuAction->addMenu(QStringLiteral("&Audio"));
+    m.mnuSubtitles = m.mnuAction->addMenu(QStringLiteral("Su&btitles"));
+    m.mnuSubOff = checkable(m.mnuSubtitles, QStringLiteral("&Off"), {});
+    m.mnuD13 = m.mnuSubtitles->addSeparator();
+    m.mnuSubLoad = item(m.mnuSubtitles, QStringLiteral("&Load Subtitle File ..."));
+    for (QMenu* tracks : {m.mnuAudio, m.mnuSubtitles})
+        tracks->menuAction()->setEnabled(false);
 
     m.mnuSize = bar->addMenu(QStringLiteral("&Size"));
     m.mnu100 = checkable(m.mnuSize, QStringLiteral("&Default 100%"), QKeySequence(Qt::Key_F5));

@@ -124,6 +124,9 @@ void MpvEngine::flushSignals() {
         case Outgoing::Warning:
             Q_EMIT warning(o.a, o.b, o.text);
             break;
+        case Outgoing::Tracks:
+            Q_EMIT tracksChanged();
+            break;
         }
     }
 }
@@ -199,6 +202,8 @@ void MpvEngine::handlePropertyChange(const QString& name, const QVariant& value)
         }
     } else if (name == QLatin1String("current-ao")) {
         checkAudioOutput(value.toString());
+    } else if (name == QLatin1String("track-list")) {
+        updateTracks(value.toList());
     }
 }
 
@@ -242,6 +247,7 @@ void MpvEngine::completeLoading() {
         for (const QString& sub : localmedia::subtitlesBeside(fileName_))
             session_->command({"sub-add", QFile::encodeName(sub), "auto"});
     const QVariantList tracks = session_->property("track-list").toList();
+    updateTracks(tracks);
     hasAudio_ = std::any_of(tracks.begin(), tracks.end(), [](const QVariant& t) {
         const QVariantMap m = t.toMap();
         return m.value("type").toString() == QLatin1String("audio") && m.value("selected").toBool();
@@ -284,6 +290,7 @@ void MpvEngine::unload() {
     url_.clear();
     videoSize_ = QSize();
     position_ = duration_ = 0;
+    updateTracks({});
     const int oldReady = readyState_;
     setPlayStateQueued(Closed);
     readyState_ = ReadyNone;
@@ -309,6 +316,22 @@ void MpvEngine::checkAudioOutput(const QString& currentAo) {
     warnedNoAudio_ = true;
     post(Outgoing::Warning, WarningNoAudioDevice, 0,
          QStringLiteral("No audio output device could be opened; the sound is off."));
+}
+
+// Sound and subtitle tracks only: the picture has no choice to offer.
+void MpvEngine::updateTracks(const QVariantList& trackList) {
+    QList<MediaTrack> now;
+    for (const QVariant& t : trackList) {
+        const QVariantMap m = t.toMap();
+        const QString kind = m.value("type").toString();
+        if (kind != QLatin1String("audio") && kind != QLatin1String("sub")) continue;
+        now.append({m.value("id").toInt(), kind, m.value("lang").toString(),
+                    m.value("title").toString(), m.value("selected").toBool(),
+                    m.value("external").toBool()});
+    }
+    if (now == tracks_) return;
+    tracks_ = now;
+    post(Outgoing::Tracks);
 }
 
 void MpvEngine::setPlayStateQueued(int state) {
@@ -414,6 +437,43 @@ void MpvEngine::stop() {
     seekTo(0);
     setPlayStateQueued(Stopped);
     flushSignals();
+}
+
+void MpvEngine::selectTrack(const QString& kind, int id) {
+    if (readyState_ != ReadyComplete) throw Failure(QStringLiteral("No media is open."));
+    const bool sub = kind == QLatin1String("sub");
+    if (!sub && kind != QLatin1String("audio"))
+        throw Failure(QStringLiteral("There are no tracks of the kind '%1'.").arg(kind));
+    const bool known = std::any_of(tracks_.begin(), tracks_.end(), [&](const MediaTrack& t) {
+        return t.kind == kind && t.id == id;
+    });
+    if (!known && !(sub && id == 0))
+        throw Failure(QStringLiteral("There is no %1 track %2.")
+                          .arg(sub ? QStringLiteral("subtitle") : QStringLiteral("sound"))
+                          .arg(id));
+    if (!session_->setPropertyString(sub ? "sid" : "aid",
+                                     id == 0 ? QByteArray("no") : QByteArray::number(id)))
+        throw Failure(QStringLiteral("The track could not be chosen."));
+    // mpv switches at once; the list read now shows the choice before the call returns.
+    updateTracks(session_->property("track-list").toList());
+    flushSignals();
+}
+
+void MpvEngine::addSubtitleFile(const QString& path) {
+    if (readyState_ != ReadyComplete) throw Failure(QStringLiteral("No media is open."));
+    localmedia::checkPlayable(path);
+    const auto subtitles = [this] {
+        return std::count_if(tracks_.begin(), tracks_.end(),
+                             [](const MediaTrack& t) { return t.kind == QLatin1String("sub"); });
+    };
+    const auto before = subtitles();
+    // Waits until mpv has read the file, so that a file it cannot read is known here.
+    session_->commandResult({"sub-add", localmedia::mpvPath(path), "select"});
+    updateTracks(session_->property("track-list").toList());
+    flushSignals();
+    if (subtitles() == before)
+        throw Failure(QStringLiteral("The file '%1' holds no subtitles that can be read.")
+                          .arg(QFileInfo(path).fileName()));
 }
 
 void MpvEngine::seekTo(double seconds) {

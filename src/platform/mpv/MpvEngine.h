@@ -57,6 +57,9 @@ public:
     QString errorCode() const override { return errorCode_; }
     QString errorDescription() const override { return errorDescription_; }
     void showNotice(const QString& text, const QString& details) override;
+    QList<MediaTrack> tracks() const override { return tracks_; }
+    void selectTrack(const QString& kind, int id) override;
+    void addSubtitleFile(const QString& path) override;
 
     bool boolOption(int id) const override;
     void setBoolOption(int id, bool on) override;
@@ -91,7 +94,7 @@ protected:
 private:
     // A signal waiting in the outbox; see flushSignals().
     struct Outgoing {
-        enum Kind { Ready, PlayState, End, Error, Warning } kind;
+        enum Kind { Ready, PlayState, End, Error, Warning, Tracks } kind;
         int a = 0;
         int b = 0;
         QString text;
@@ -107,6 +110,7 @@ private:
     void reachedEnd();
     void openTimedOut();
     void checkAudioOutput(const QString& currentAo);
+    void updateTracks(const QVariantList& trackList);
     void post(Outgoing::Kind kind, int a = 0, int b = 0, const QString& text = {});
     void flushSignals();
     void setPlayStateQueued(int state);
@@ -154,6 +158,7 @@ private:
     QString errorCode_;
     QString errorDescription_;
     QList<codec_probe::MissingCodec> codecs_;
+    QList<MediaTrack> tracks_; // sound and subtitles of the loaded media
     std::map<int, long> options_;
     std::deque<Outgoing> outbox_;
     QTimer openTimer_;

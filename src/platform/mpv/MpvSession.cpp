@@ -64,7 +64,7 @@ MpvSession::MpvSession() {
     }
     discstream::registerOn(mpv_);
     for (const char* name :
-         {"eof-reached", "dwidth", "dheight", "time-pos", "duration", "current-ao"})
+         {"eof-reached", "dwidth", "dheight", "time-pos", "duration", "current-ao", "track-list"})
         mpv_observe_property(mpv_, 0, name, MPV_FORMAT_NODE);
     mpv_hook_add(mpv_, 0, "on_load", 0);
     mpv_hook_add(mpv_, 0, "on_preloaded", 0);
@@ -190,8 +190,8 @@ QVariant MpvSession::property(const char* name) const {
     return value;
 }
 
-void MpvSession::setPropertyString(const char* name, const QByteArray& value) {
-    mpv_set_property_string(mpv_, name, value.constData());
+bool MpvSession::setPropertyString(const char* name, const QByteArray& value) {
+    return mpv_set_property_string(mpv_, name, value.constData()) >= 0;
 }
 
 // Set at once, never queued: a queued pause from a stop could land after the next file

@@ -40,7 +40,7 @@ public:
     void command(const QList<QByteArray>& args); // without waiting
     QVariant commandResult(const QList<QByteArray>& args);
     QVariant property(const char* name) const;
-    void setPropertyString(const char* name, const QByteArray& value);
+    bool setPropertyString(const char* name, const QByteArray& value); // false: refused
     void setPaused(bool on);
     void setVolume(double percent);
     void setMuted(bool on);
