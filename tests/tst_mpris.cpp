@@ -48,6 +48,10 @@ public:
             if (c.contains(name)) values << c.value(name);
         return values;
     }
+    QVariant lastAnnounced(const QString& name) const {
+        const QVariantList values = announced(name);
+        return values.isEmpty() ? QVariant() : values.last();
+    }
 
 public Q_SLOTS:
     void propertiesChanged(const QString& interface, const QVariantMap& changed,
@@ -185,7 +189,7 @@ private Q_SLOTS:
                                      .contains(QStringLiteral("Playing")),
                                  kWait);
         QTRY_VERIFY_WITH_TIMEOUT(!listener->announced(QStringLiteral("Metadata")).isEmpty(), kWait);
-        QCOMPARE(asMap(listener->announced(QStringLiteral("Metadata")).last()), m);
+        QCOMPARE(asMap(listener->lastAnnounced(QStringLiteral("Metadata"))), m);
     }
 
     // Play, pause and stop from the remote are the Action menu's commands: the menu shows
@@ -234,7 +238,7 @@ private Q_SLOTS:
                                                    : RemoteControl::Status::Stopped);
         QCOMPARE(get(QStringLiteral("PlaybackStatus")).toString(), status);
         QTRY_COMPARE_WITH_TIMEOUT(
-            listener->announced(QStringLiteral("PlaybackStatus")).last().toString(), status, kWait);
+            listener->lastAnnounced(QStringLiteral("PlaybackStatus")).toString(), status, kWait);
         if (playDisabledLast) {
             QCOMPARE((QList<bool>{form->menu.mnuRun->isEnabled(), form->menu.mnuPause->isEnabled(),
                                   form->menu.mnuStop->isEnabled()}),
@@ -274,7 +278,7 @@ private Q_SLOTS:
         QCOMPARE(engine->volume(), percent);
         QCOMPARE(get(QStringLiteral("Volume")).toDouble(), percent / 100.0);
         QTRY_COMPARE_WITH_TIMEOUT(listener->announced(QStringLiteral("Volume")).size(), 2, kWait);
-        QCOMPARE(listener->announced(QStringLiteral("Volume")).last().toDouble(), percent / 100.0);
+        QCOMPARE(listener->lastAnnounced(QStringLiteral("Volume")).toDouble(), percent / 100.0);
     }
 
     // Seeks by an offset and to a time of the file playing, announced where they land.
@@ -377,7 +381,7 @@ private Q_SLOTS:
         QCOMPARE(m.value(QStringLiteral("xesam:title")).toString(),
                  QFileInfo(track(to)).fileName());
         QVERIFY(m.value(QStringLiteral("mpris:trackid")).value<QDBusObjectPath>().path() != before);
-        QTRY_COMPARE_WITH_TIMEOUT(asMap(listener->announced(QStringLiteral("Metadata")).last())
+        QTRY_COMPARE_WITH_TIMEOUT(asMap(listener->lastAnnounced(QStringLiteral("Metadata")))
                                       .value(QStringLiteral("xesam:title"))
                                       .toString(),
                                   QFileInfo(track(to)).fileName(), kWait);
