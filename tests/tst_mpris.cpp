@@ -16,6 +16,7 @@
 #include <QDBusVariant>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
@@ -122,16 +123,21 @@ class TestMpris : public QObject, RealPlayerFixture {
 
 private Q_SLOTS:
     void initTestCase() {
-        if (!QDBusConnection::sessionBus().isConnected()) QSKIP("no session bus");
         qDBusRegisterMetaType<QVariantMap>();
         setUpEngine();
+        if (!QDBusConnection::sessionBus().isConnected()) return;
         client = QDBusConnection::connectToBus(QDBusConnection::SessionBus,
                                                QStringLiteral("remote client"));
         QVERIFY(client.isConnected());
     }
     void init() {
+        const bool withoutBus = QTest::currentTestFunction() == QByteArray("silentWithoutABus");
+        if (QDBusConnection::sessionBus().isConnected() == withoutBus)
+            QSKIP(withoutBus ? "needs no session bus" : "needs a session bus");
+        if (withoutBus) QTest::failOnWarning(QRegularExpression(QStringLiteral("bus")));
         makeWindow();
         form->show();
+        if (withoutBus) return;
         listener = std::make_unique<Listener>();
         QVERIFY(client.connect(service(), kPath, kProperties, QStringLiteral("PropertiesChanged"),
                                listener.get(),
@@ -140,12 +146,24 @@ private Q_SLOTS:
                                SLOT(seeked(qlonglong))));
     }
     void cleanup() {
-        client.disconnect(service(), kPath, kProperties, QStringLiteral("PropertiesChanged"),
-                          listener.get(),
-                          SLOT(propertiesChanged(QString, QVariantMap, QStringList)));
-        client.disconnect(service(), kPath, kPlayer, QStringLiteral("Seeked"), listener.get(),
-                          SLOT(seeked(qlonglong)));
+        if (client.isConnected())
+            client.disconnect(service(), kPath, kProperties, QStringLiteral("PropertiesChanged"),
+                              listener.get(),
+                              SLOT(propertiesChanged(QString, QVariantMap, QStringList)));
+        if (client.isConnected())
+            client.disconnect(service(), kPath, kPlayer, QStringLiteral("Seeked"), listener.get(),
+                              SLOT(seeked(qlonglong)));
         form.reset();
+    }
+
+    // Run without a session bus: the player plays and pauses as ever, and says nothing of
+    // a bus.
+    void silentWithoutABus() {
+        play(kMedia + QStringLiteral("/long.mpg"));
+        form->menu.mnuPause->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(engine->playState(), int(MediaEngine::Paused), kWait);
+        form->menu.mnuRun->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(engine->playState(), int(MediaEngine::Playing), kWait);
     }
 
     // The program as the desktop lists it, and what plays, with its length.
