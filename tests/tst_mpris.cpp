@@ -39,7 +39,8 @@ QVariantMap asMap(const QVariant& v) {
 class Listener : public QObject {
     Q_OBJECT
 public:
-    QList<QVariantMap> changes; // the changed properties of each PropertiesChanged
+    QList<QVariantMap> changes;     // the changed properties of each PropertiesChanged
+    QList<QVariantMap> rootChanges; // the same of the program's own interface
     QList<qlonglong> seeks;
 
     // The values a property was announced with, in order.
@@ -58,6 +59,7 @@ public Q_SLOTS:
     void propertiesChanged(const QString& interface, const QVariantMap& changed,
                            const QStringList&) {
         if (interface == kPlayer) changes << changed;
+        if (interface == kRoot) rootChanges << changed;
     }
     void seeked(qlonglong position) { seeks << position; }
 };
@@ -428,6 +430,36 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(get(QStringLiteral("PlaybackStatus")).toString(),
                                   QStringLiteral("Playing"), kWait);
         QVERIFY(form->state.ExternalFile);
+    }
+
+    // Full screen from the remote goes as Size > Full Screen goes and leaves as Esc does.
+    void fullScreen_data() {
+        QTest::addColumn<bool>("fromFullScreen");
+        QTest::newRow("into") << false;
+        QTest::newRow("out of") << true;
+    }
+    void fullScreen() {
+        QFETCH(bool, fromFullScreen);
+        play(kMedia + QStringLiteral("/long.mpg"));
+        if (fromFullScreen) {
+            form->menu.mnuFullScreen->trigger();
+            QCOMPARE(engine->displaySize(), int(MediaEngine::SizeFullScreen));
+        }
+        QVERIFY(get(kRoot, QStringLiteral("CanSetFullscreen")).toBool());
+        QCOMPARE(get(kRoot, QStringLiteral("Fullscreen")).toBool(), fromFullScreen);
+        listener->rootChanges.clear();
+        const QDBusMessage reply = ask(kProperties, QStringLiteral("Set"),
+                                       {kRoot, QStringLiteral("Fullscreen"),
+                                        QVariant::fromValue(QDBusVariant(!fromFullScreen))});
+        QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(reply.errorMessage()));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            engine->displaySize(),
+            int(fromFullScreen ? MediaEngine::SizeDefault : MediaEngine::SizeFullScreen), kWait);
+        QCOMPARE(form->menu.mnuFullScreen->isChecked(), true);
+        QCOMPARE(get(kRoot, QStringLiteral("Fullscreen")).toBool(), !fromFullScreen);
+        QTRY_COMPARE_WITH_TIMEOUT(listener->rootChanges.size(), 1, kWait);
+        QCOMPARE(listener->rootChanges.first().value(QStringLiteral("Fullscreen")).toBool(),
+                 !fromFullScreen);
     }
 
     // Raise brings the window back; Quit ends the player as File > Exit does.

@@ -158,6 +158,7 @@ void Form1::wireRemote() {
     connect(e, &MediaEngine::playStateChanged, &remote_, refresh);
     connect(e, &MediaEngine::readyStateChanged, &remote_, refresh);
     connect(e, &MediaEngine::volumeChanged, &remote_, refresh);
+    connect(e, &MediaEngine::displaySizeChanged, &remote_, refresh);
     connect(e, &MediaEngine::seeked, &remote_, [this](double at) {
         remote_.refresh();
         remote_.announceSeek(at);

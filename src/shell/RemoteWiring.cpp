@@ -48,6 +48,8 @@ RemoteControl::State stateOf(const Form1& form) {
     const bool open = !s.file.isEmpty();
     s.canGoNext = open && !trackBeside(form, 1).isEmpty();
     s.canGoPrevious = open && !trackBeside(form, -1).isEmpty();
+    s.fullScreen = steps.value([&] { return e.displaySize(); }, -1) == MediaEngine::SizeFullScreen;
+    s.canSetFullScreen = open && steps.value([&] { return e.hasVideo(); }, false);
     return s;
 }
 
@@ -83,5 +85,12 @@ RemoteControl remoteControlFor(Form1& form) {
     c.seekBy = [&form](double d) { tryStep([&] { form.WMP1().seekBy(d); }); };
     c.setVolume = [&form](int percent) { tryStep([&] { form.WMP1().setVolume(percent); }); };
     c.openFile = [&form](const QString& path) { tryStep([&] { form.PlayOutsideFile(path); }); };
+    // Into full screen as Size > Full Screen goes, out of it as Esc leaves it.
+    c.setFullScreen = [&form](bool on) {
+        if (on)
+            form.menu.mnuFullScreen->trigger();
+        else
+            tryStep([&] { form.WMP1().setDisplaySize(MediaEngine::SizeDefault); });
+    };
     return c;
 }

@@ -10,6 +10,7 @@
 
 namespace {
 
+const QString kRootInterface = QStringLiteral("org.mpris.MediaPlayer2");
 const QString kPlayerInterface = QStringLiteral("org.mpris.MediaPlayer2.Player");
 const QString kNoTrack = QStringLiteral("/org/mpris/MediaPlayer2/TrackList/NoTrack");
 
@@ -110,12 +111,22 @@ void MprisService::announceChanges() {
     note("CanSeek", now.canSeek != was.canSeek, now.canSeek);
     note("CanGoNext", now.canGoNext != was.canGoNext, now.canGoNext);
     note("CanGoPrevious", now.canGoPrevious != was.canGoPrevious, now.canGoPrevious);
+    QVariantMap rootChanged;
+    if (now.fullScreen != was.fullScreen)
+        rootChanged.insert(QStringLiteral("Fullscreen"), now.fullScreen);
+    if (now.canSetFullScreen != was.canSetFullScreen)
+        rootChanged.insert(QStringLiteral("CanSetFullscreen"), now.canSetFullScreen);
     announced_ = now;
+    announce(kPlayerInterface, changed);
+    announce(kRootInterface, rootChanged);
+}
+
+void MprisService::announce(const QString& interface, const QVariantMap& changed) {
     if (changed.isEmpty() || name_.isEmpty()) return;
     QDBusMessage signal = QDBusMessage::createSignal(
         QString::fromLatin1(kObjectPath), QStringLiteral("org.freedesktop.DBus.Properties"),
         QStringLiteral("PropertiesChanged"));
-    signal << kPlayerInterface << changed << QStringList();
+    signal << interface << changed << QStringList();
     QDBusConnection::sessionBus().send(signal);
 }
 
@@ -134,6 +145,11 @@ void MprisRootAdaptor::Quit() {
 
 void MprisRootAdaptor::Raise() {
     service_->later(service_->control().raise);
+}
+
+void MprisRootAdaptor::setFullscreen(bool on) {
+    const auto& hook = service_->control().setFullScreen;
+    if (hook && canSetFullscreen()) service_->later([hook, on] { hook(on); });
 }
 
 // --- org.mpris.MediaPlayer2.Player ---

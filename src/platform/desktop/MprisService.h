@@ -49,6 +49,7 @@ public:
 
 private:
     void announceChanges();
+    void announce(const QString& interface, const QVariantMap& changed);
 
     RemoteControl control_;
     MprisRootAdaptor* root_;
@@ -72,6 +73,8 @@ class MprisRootAdaptor : public QDBusAbstractAdaptor {
     Q_PROPERTY(QString DesktopEntry READ desktopEntry)
     Q_PROPERTY(QStringList SupportedUriSchemes READ supportedUriSchemes)
     Q_PROPERTY(QStringList SupportedMimeTypes READ supportedMimeTypes)
+    Q_PROPERTY(bool Fullscreen READ fullscreen WRITE setFullscreen)
+    Q_PROPERTY(bool CanSetFullscreen READ canSetFullscreen)
 public:
     explicit MprisRootAdaptor(MprisService* service);
 
@@ -82,6 +85,9 @@ public:
     QString desktopEntry() const { return service_->control().desktopEntry; }
     QStringList supportedUriSchemes() const { return {QStringLiteral("file")}; }
     QStringList supportedMimeTypes() const { return service_->control().mimeTypes; }
+    bool fullscreen() const { return service_->current().fullScreen; }
+    void setFullscreen(bool on);
+    bool canSetFullscreen() const { return service_->current().canSetFullScreen; }
 
 public Q_SLOTS:
     void Quit();

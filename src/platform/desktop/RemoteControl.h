@@ -22,6 +22,8 @@ struct RemoteControl {
         bool canSeek = false;
         bool canGoNext = false;
         bool canGoPrevious = false;
+        bool fullScreen = false;
+        bool canSetFullScreen = false;
         bool operator==(const State&) const = default;
     };
 
@@ -43,4 +45,5 @@ struct RemoteControl {
     std::function<void(double delta)> seekBy;
     std::function<void(int percent)> setVolume;
     std::function<void(const QString& path)> openFile; // a local file from outside
+    std::function<void(bool on)> setFullScreen;
 };
