@@ -8,7 +8,7 @@ packages=(
   libmpv-dev libavformat-dev libavcodec-dev libavutil-dev
   libcdio-dev libiso9660-dev libxcb1-dev
   ffmpeg vcdimager xvfb xauth xdotool imagemagick x11-utils desktop-file-utils
-  appstream dbus-daemon dbus-bin
+  appstream dbus-daemon dbus-bin libglib2.0-bin
   openbox xclip procps util-linux
   clang libclang-rt-14-dev
 )

@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "MenuBar.h"
+#include "RemoteWiring.h"
 
 #include "about/AppIcon.h"
 #include "core/EventYield.h"
@@ -65,6 +66,7 @@ Form1::Form1(MediaEngine* engine, const QStringList& arguments, Drives::Sources 
     wireMenus();
     new PlayerKeys(this, *engine_, menu);
     sound_.restore();
+    wireRemote();
     load();
 }
 
@@ -159,6 +161,24 @@ void Form1::wireMenus() {
     for (int i = 0; i < 5; ++i)
         on(menu.mnuRecent[i], [this, i] { recent_.chooseRecent(i); });
     trackMenus_.refresh();
+}
+
+void Form1::wireRemote() {
+    MediaEngine* e = engine_;
+    const auto refresh = [this] { remote_.refresh(); };
+    connect(e, &MediaEngine::playStateChanged, &remote_, refresh);
+    connect(e, &MediaEngine::readyStateChanged, &remote_, refresh);
+    connect(e, &MediaEngine::volumeChanged, &remote_, refresh);
+    connect(e, &MediaEngine::displaySizeChanged, &remote_, refresh);
+    connect(e, &MediaEngine::seeked, &remote_, [this](double at) {
+        remote_.refresh();
+        remote_.announceSeek(at);
+    });
+    connect(&currentTrack, &CurrentTrack::indexChanged, &remote_, refresh);
+    // What the remote may do follows the Action menu.
+    for (QAction* a : {menu.mnuRun, menu.mnuPause, menu.mnuStop})
+        connect(a, &QAction::changed, &remote_, refresh);
+    remote_.start(remoteControlFor(*this));
 }
 
 // Runs once, when the window is created; a failing step is skipped.

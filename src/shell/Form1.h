@@ -8,6 +8,7 @@
 #include "core/PlayerState.h"
 #include "core/Preferences.h"
 #include "core/RecentFilesModel.h"
+#include "platform/desktop/MprisService.h"
 #include "platform/desktop/SleepInhibitor.h"
 #include "platform/disc/Drives.h"
 #include "platform/disc/Mci.h"
@@ -105,6 +106,7 @@ private:
     void buildControls();
     void wireEvents();
     void wireMenus();
+    void wireRemote();
     void load();
     void configureEngine();
     void playCommandLineFile();
@@ -132,4 +134,6 @@ private:
     // No screensaver while a film plays.
     SleepInhibitor sleep_{QStringLiteral("Playing a video")};
     SoundMemory sound_{*engine_};
+    // The desktop's remote control (MPRIS on the session bus); last, so it goes first.
+    MprisService remote_;
 };
