@@ -11,6 +11,7 @@
 #include "tracks/TrackStrip.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -43,6 +44,19 @@ struct PlayerFixture {
 
     // The machine's drives as the player sees them: by default none at all, and nothing
     // mounted, so that tests never depend on the machine they run on.
+    // Mount lines for two ordinary folders "a" and "b", made in `disks`: two drives with no
+    // disc in either.
+    static QStringList twoFolderDrives(const QTemporaryDir& disks) {
+        QStringList lines;
+        int n = 0;
+        for (const char* name : {"a", "b"}) {
+            const QString folder = disks.filePath(QLatin1String(name));
+            QDir().mkpath(folder);
+            lines << QStringLiteral("/dev/sdz%1 %2 ext4 rw 0 0").arg(++n).arg(folder);
+        }
+        return lines;
+    }
+
     static Drives::Sources noDrives(const QString& folder) {
         Drives::Sources s;
         s.cdromInfo = folder + QStringLiteral("/cdrom-info");

@@ -125,12 +125,7 @@ private Q_SLOTS:
     void optionsDialogEditsTheModelsAtOnce() {
         QFETCH(bool, ok);
         QTemporaryDir disks;
-        QDir().mkpath(disks.filePath(QStringLiteral("a")));
-        QDir().mkpath(disks.filePath(QStringLiteral("b")));
-        PlayerFixture f(
-            QString(),
-            {QStringLiteral("/dev/sdz1 %1 ext4 rw 0 0").arg(disks.filePath(QStringLiteral("a"))),
-             QStringLiteral("/dev/sdz2 %1 ext4 rw 0 0").arg(disks.filePath(QStringLiteral("b")))});
+        PlayerFixture f(QString(), PlayerFixture::twoFolderDrives(disks));
         f.form->firstActivation();
         frmOptions& o = f.form->options();
         Preferences& p = f.form->preferences;

@@ -94,12 +94,7 @@ private Q_SLOTS:
 
     void okStoresAllFourValuesAndChoosesTheDrive() {
         QTemporaryDir disks;
-        QDir().mkpath(disks.filePath(QStringLiteral("a")));
-        QDir().mkpath(disks.filePath(QStringLiteral("b")));
-        PlayerFixture f(
-            QString(),
-            {QStringLiteral("/dev/sdz1 %1 ext4 rw 0 0").arg(disks.filePath(QStringLiteral("a"))),
-             QStringLiteral("/dev/sdz2 %1 ext4 rw 0 0").arg(disks.filePath(QStringLiteral("b")))});
+        PlayerFixture f(QString(), PlayerFixture::twoFolderDrives(disks));
         modRegistry::EnsureRegKey(modRegistry::HKEY_CURRENT_USER, modRegistry::PreferencesKey);
         f.form->firstActivation();
         frmOptions& o = f.form->options();

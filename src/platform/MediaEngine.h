@@ -82,6 +82,9 @@ public:
     // time given, or by `delta` from the last one asked for, so quick presses add up; both
     // do nothing without loaded media.
     virtual double position() const = 0;
+    // The steps of the keys and the wheel, wherever they reach the engine.
+    static constexpr double kSeekStepSeconds = 5;
+    static constexpr int kVolumeStep = 5;
     virtual double duration() const = 0;
     virtual void seekTo(double seconds) = 0;
     virtual void seekBy(double delta) = 0;

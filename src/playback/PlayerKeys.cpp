@@ -25,10 +25,12 @@ PlayerKeys::PlayerKeys(QWidget* window, MediaEngine& engine, MainMenu& menu)
         connect(shortcut, &QShortcut::activated, window, handler);
     };
     on(QKeySequence(Qt::Key_Space), [this] { playOrPause(); });
-    on(QKeySequence(Qt::Key_Left), [this] { engine_.seekBy(-kSeekSeconds); });
-    on(QKeySequence(Qt::Key_Right), [this] { engine_.seekBy(kSeekSeconds); });
-    on(QKeySequence(Qt::Key_Up), [this] { engine_.setVolume(engine_.volume() + kVolumeStep); });
-    on(QKeySequence(Qt::Key_Down), [this] { engine_.setVolume(engine_.volume() - kVolumeStep); });
+    on(QKeySequence(Qt::Key_Left), [this] { engine_.seekBy(-MediaEngine::kSeekStepSeconds); });
+    on(QKeySequence(Qt::Key_Right), [this] { engine_.seekBy(MediaEngine::kSeekStepSeconds); });
+    on(QKeySequence(Qt::Key_Up),
+       [this] { engine_.setVolume(engine_.volume() + MediaEngine::kVolumeStep); });
+    on(QKeySequence(Qt::Key_Down),
+       [this] { engine_.setVolume(engine_.volume() - MediaEngine::kVolumeStep); });
     on(QKeySequence(Qt::Key_M), [this] { engine_.setMuted(!engine_.muted()); });
     on(QKeySequence(Qt::Key_F), [this] { toggleFullScreen(); });
 }

@@ -14,9 +14,6 @@ struct MainMenu;
 class PlayerKeys : public QObject {
     Q_OBJECT
 public:
-    static constexpr double kSeekSeconds = 5;
-    static constexpr int kVolumeStep = 5;
-
     PlayerKeys(QWidget* window, MediaEngine& engine, MainMenu& menu);
 
 private:

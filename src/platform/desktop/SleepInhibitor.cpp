@@ -38,12 +38,6 @@ SleepInhibitor::~SleepInhibitor() {
     setHeld(false);
 }
 
-QString SleepInhibitor::means() const {
-    if (!held_) return {};
-    if (cookie_ || asking_) return QStringLiteral("bus");
-    return x11Reset_.isActive() ? QStringLiteral("x11") : QString();
-}
-
 void SleepInhibitor::setHeld(bool held) {
     if (held == held_) return;
     held_ = held;

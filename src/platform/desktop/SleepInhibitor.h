@@ -19,9 +19,6 @@ public:
     void setHeld(bool held);
     bool held() const { return held_; }
 
-    // How the hold is kept now: "bus", "x11", or "" when it is not held or cannot be kept.
-    QString means() const;
-
 private:
     void askBus();
     void letGoOfBus();

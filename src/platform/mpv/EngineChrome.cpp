@@ -186,7 +186,7 @@ bool EngineChrome::eventFilter(QObject* watched, QEvent* event) {
         wheelEighths_ += static_cast<QWheelEvent*>(event)->angleDelta().y();
         const int notches = wheelEighths_ / 120;
         wheelEighths_ -= notches * 120;
-        if (notches != 0) engine_.setVolume(engine_.volume() + notches * kWheelVolumeStep);
+        if (notches != 0) engine_.setVolume(engine_.volume() + notches * MediaEngine::kVolumeStep);
         return true;
     }
     case QEvent::Show:
@@ -222,7 +222,8 @@ bool EngineChrome::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (key == Qt::Key_Left || key == Qt::Key_Right) {
-            engine_.seekBy(key == Qt::Key_Left ? -kKeySeekSeconds : kKeySeekSeconds);
+            engine_.seekBy(key == Qt::Key_Left ? -MediaEngine::kSeekStepSeconds
+                                               : MediaEngine::kSeekStepSeconds);
             return true;
         }
         break;
@@ -287,7 +288,7 @@ void EngineChrome::showHelp() {
            "Right click: menu\n\n"
            "%2 (client API %3)\n"
            "FFmpeg %4")
-            .arg(kKeySeekSeconds)
+            .arg(MediaEngine::kSeekStepSeconds)
             .arg(session_.property("mpv-version").toString(), MpvSession::clientApiVersion(),
                  QString::fromUtf8(av_version_info()));
     msgbox::show(&engine_, text, msgbox::Icon::Information);

@@ -18,8 +18,6 @@ class EngineChrome final : public QObject {
     Q_OBJECT
 public:
     // Keyboard seek step in seconds.
-    static constexpr double kKeySeekSeconds = 5;
-    static constexpr int kWheelVolumeStep = 5;
     // The pointer over the full-screen picture hides after this long without moving.
     static constexpr int kPointerHideMs = 2000;
 
