@@ -11,27 +11,24 @@ PbcNavigator::Step PbcNavigator::start() {
         const List first = control_.listOfId(1);
         return enter(first.offset);
     } catch (const Failure& f) {
-        return Step{Step::Fail, {}, false, 0, f.description()};
+        return Step::failed(f.description());
     }
 }
 
 // Goes to the list at `offset` and says what it does first. A way that is disabled ends
 // playback, as at the end of a disc.
 PbcNavigator::Step PbcNavigator::enter(std::optional<int> offset) {
-    if (!offset) return Step{Step::Stop};
+    if (!offset) return Step::stop();
     if (++hops_ > kMaxEmptyHops)
-        return Step{Step::Fail,
-                    {},
-                    false,
-                    0,
-                    QStringLiteral("The disc's menu lists lead round in a loop without playing "
-                                   "anything (at byte %1 of PSD.VCD).")
-                        .arg(*offset)};
+        return Step::failed(
+            QStringLiteral("The disc's menu lists lead round in a loop without playing "
+                           "anything (at byte %1 of PSD.VCD).")
+                .arg(*offset));
     try {
         list_ = control_.listAt(*offset);
     } catch (const Failure& f) {
         list_ = List{};
-        return Step{Step::Fail, {}, false, 0, f.description()};
+        return Step::failed(f.description());
     }
     pendingChoice_.reset();
     switch (list_.kind) {
@@ -45,7 +42,7 @@ PbcNavigator::Step PbcNavigator::enter(std::optional<int> offset) {
     case List::End:
         break;
     }
-    return Step{Step::Stop};
+    return Step::stop();
 }
 
 // Plays the play list's items from `index` on, passing over those that play nothing; after
@@ -64,7 +61,9 @@ PbcNavigator::Step PbcNavigator::playFrom(int index) {
 
 PbcNavigator::Step PbcNavigator::play(const PlayItem& item) {
     hops_ = 0;
-    Step step{Step::Play, item};
+    Step step;
+    step.kind = Step::Play;
+    step.item = item;
     step.still = item.kind == PlayItem::Segment &&
                  control_.segmentPicture(item.number) == pbc::SegmentPicture::Still;
     return step;
@@ -72,7 +71,7 @@ PbcNavigator::Step PbcNavigator::play(const PlayItem& item) {
 
 PbcNavigator::Step PbcNavigator::wait(int milliseconds) {
     hops_ = 0;
-    return Step{Step::Wait, {}, false, milliseconds};
+    return Step::waiting(milliseconds);
 }
 
 // The selection's picture has played as often as asked: then comes its time-out.
@@ -107,7 +106,7 @@ PbcNavigator::Step PbcNavigator::itemEnded() {
             return play(list_.item);
         return afterSelectionItem();
     }
-    return Step{Step::Wait, {}, false, -1};
+    return Step::waiting(-1);
 }
 
 PbcNavigator::Step PbcNavigator::waitOver() {
@@ -121,7 +120,7 @@ PbcNavigator::Step PbcNavigator::waitOver() {
     case Phase::Playing:
         break;
     }
-    return Step{Step::Wait, {}, false, -1};
+    return Step::waiting(-1);
 }
 
 std::optional<PbcNavigator::Step> PbcNavigator::userGoes(std::optional<int> offset) {

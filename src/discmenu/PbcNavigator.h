@@ -17,6 +17,25 @@ public:
         bool still = false;   // Play: one picture, which ends as soon as it shows
         int milliseconds = 0; // Wait: -1 for ever (until the user chooses)
         QString message;      // Fail
+
+        static Step stop() { return make(Stop); }
+        static Step waiting(int ms) {
+            Step s = make(Wait);
+            s.milliseconds = ms;
+            return s;
+        }
+        static Step failed(const QString& why) {
+            Step s = make(Fail);
+            s.message = why;
+            return s;
+        }
+
+    private:
+        static Step make(Kind k) {
+            Step s;
+            s.kind = k;
+            return s;
+        }
     };
 
     // Lists passed through without playing or waiting before the walk counts as a loop.
