@@ -165,7 +165,7 @@ void Form1::wireMenus() {
 }
 
 void Form1::wireDiscMenu() {
-    discMenu_ = new DiscMenuPlayer(this, state, *engine_, menu.mnuAction, menu.mnuD11,
+    discMenu_ = new DiscMenuPlayer(this, state, *engine_, menu.mnuAction, menu.mnuD12,
                                    {[this] { return probe_.chosenRoot(); },
                                     [this](const QString& path) { PlayFile(path); },
                                     [this] { machine_.Stop(); }});

@@ -34,8 +34,9 @@ wait_still() {
 start_player "$image"
 wait_title "$(track_caption "$image" 1)"
 
-# Disc Menu from the Action menu with the pointer (Play, Pause, Stop, then Disc Menu).
-menu_command 1 3
+# Disc Menu from the Action menu with the pointer (Play, Pause, Stop, Pause & Minimize,
+# then Disc Menu).
+menu_command 1 4
 wait_title "$menu_caption"
 wait_still
 echo "Disc Menu shows the still"
