@@ -1,10 +1,12 @@
 #include "FuzzEntries.h"
 
+#include "discmenu/PbcNavigator.h"
 #include "platform/Failure.h"
 #include "platform/disc/DiscReader.h"
 #include "platform/disc/FileList.h"
 #include "platform/disc/ImageSheets.h"
 #include "platform/disc/NeroImage.h"
+#include "platform/disc/PlaybackControl.h"
 #include "platform/registry/HiveTree.h"
 
 #include <QDir>
@@ -12,6 +14,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace fuzzentry {
@@ -282,6 +285,73 @@ QString wildcard(const QByteArray& input) {
             return QStringLiteral("pattern \"%1\" %2 \"%3\"")
                 .arg(pattern, expected ? QStringLiteral("leaves out") : QStringLiteral("takes"),
                      name);
+    }
+    return {};
+}
+
+QString pbc(const QByteArray& input) {
+    if (input.size() < 4) return {};
+    const auto length = [&](int at) {
+        return (int(quint8(input.at(at))) << 8) | int(quint8(input.at(at + 1)));
+    };
+    const QByteArray rest = input.mid(4);
+    const int infoLength = std::min<int>(length(0), int(rest.size()));
+    const int lotLength = std::min<int>(length(2), int(rest.size()) - infoLength);
+    // Copies of their own, so that a read past one file's end is not a read of the next.
+    const QByteArray info(rest.constData(), infoLength);
+    const QByteArray lot(rest.constData() + infoLength, lotLength);
+    const QByteArray psd(rest.constData() + infoLength + lotLength,
+                         rest.size() - infoLength - lotLength);
+    std::optional<pbc::PlaybackControl> control;
+    try {
+        control.emplace(info, lot, psd);
+    } catch (const Failure& f) {
+        return f.description().isEmpty() ? QStringLiteral("a refusal without a reason") : QString();
+    }
+    for (int lid = 1; lid <= std::min(control->listCount(), 256); ++lid) {
+        try {
+            const pbc::List list = control->listOfId(lid);
+            if (list.offset < 0) return QStringLiteral("list %1 at a negative offset").arg(lid);
+        } catch (const Failure& f) {
+            if (f.description().isEmpty())
+                return QStringLiteral("list %1 failed silently").arg(lid);
+        }
+    }
+    PbcNavigator walk(*control);
+    PbcNavigator::Step step = walk.start();
+    for (int i = 0; i < 512; ++i) {
+        const int key = quint8(input.at(i % input.size()));
+        switch (step.kind) {
+        case PbcNavigator::Step::Play:
+            if (step.item.kind == pbc::PlayItem::Nothing) return QStringLiteral("plays nothing");
+            step = walk.itemEnded();
+            break;
+        case PbcNavigator::Step::Wait: {
+            if (step.milliseconds < -1) return QStringLiteral("a negative wait");
+            std::optional<PbcNavigator::Step> next;
+            switch (key % 5) {
+            case 0:
+                next = walk.next();
+                break;
+            case 1:
+                next = walk.previous();
+                break;
+            case 2:
+                next = walk.back();
+                break;
+            default:
+                next = walk.choose(key % 10);
+                break;
+            }
+            step = next ? *next : walk.waitOver();
+            break;
+        }
+        case PbcNavigator::Step::Stop:
+            return {};
+        case PbcNavigator::Step::Fail:
+            return step.message.isEmpty() ? QStringLiteral("a failure without a reason")
+                                          : QString();
+        }
     }
     return {};
 }

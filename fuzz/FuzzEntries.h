@@ -28,4 +28,11 @@ QString writeDiscImage(const QByteArray& input);
 // list holds exactly the visible names that match, in order.
 QString wildcard(const QByteArray& input);
 
+// A Video CD's playback control: the first two bytes give the length of INFO.VCD, the next
+// two that of LOT.VCD (big-endian), then come those files and PSD.VCD as the rest. Every
+// list the table names is read, and the lists are walked as a player would, answering each
+// step (the end of an item, a wait over, a key from the input) for a bounded number of
+// steps: each step is one of its kinds, a failure says why.
+QString pbc(const QByteArray& input);
+
 } // namespace fuzzentry

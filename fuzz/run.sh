@@ -11,7 +11,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 build=${ORVANE_FUZZ_BUILD:-$here/build-fuzz}
 seed=${FUZZ_SEED:-1}
-targets=(fuzz_hive fuzz_disc fuzz_wildcard)
+targets=(fuzz_hive fuzz_disc fuzz_wildcard fuzz_pbc)
 
 bash "$here/scripts/deps.sh"
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \

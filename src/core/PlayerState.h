@@ -12,6 +12,7 @@ struct PlayerState {
     bool ExternalFile = false;    // the open media came from outside the track list
     bool CdPresent = false;       // answer of the last quiet disc probe
     bool EndOfStreamSeen = false; // the engine reported the end of the media
+    bool DiscMenu = false;        // the disc's menus lead playback: no continuous or loop play
     QString TrackFolder;          // folder of the track list, no trailing separator
     bool FirstActivate = false;   // the start-up sequence has not run yet
     bool Unloading = false;       // the window is closing; long work stops

@@ -70,7 +70,8 @@ void PlayStateMachine::onPlayStateChange(int oldState, int newState) {
         break;
     case MediaEngine::Stopped:
         if (oldState == MediaEngine::Stopped) break;
-        if (state_.EndOfStreamSeen && !state_.ExternalFile && continuousPlay() && hasNextTrack() &&
+        if (state_.EndOfStreamSeen && !state_.ExternalFile && !state_.DiscMenu &&
+            continuousPlay() && hasNextTrack() &&
             steps.value([&] { return engine_.readyState(); }, -1) == MediaEngine::ReadyComplete) {
             state_.EndOfStreamSeen = false;
             steps.run([&] { playNextTrack(); });
@@ -132,7 +133,7 @@ void PlayStateMachine::onTick() {
     Steps steps;
     const auto playState = [&] { return steps.value([&] { return engine_.playState(); }, -1); };
 
-    if (s.EndOfStreamSeen) {
+    if (s.EndOfStreamSeen && !s.DiscMenu) {
         const int ps = playState();
         if ((continuousPlay() || s.ExternalFile) && loopPlay() && ps != MediaEngine::Playing &&
             ps != MediaEngine::Paused && ps != MediaEngine::Closed) {

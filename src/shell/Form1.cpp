@@ -64,6 +64,7 @@ Form1::Form1(MediaEngine* engine, const QStringList& arguments, Drives::Sources 
     buildControls();
     wireEvents();
     wireMenus();
+    wireDiscMenu();
     new PlayerKeys(this, *engine_, menu);
     sound_.restore();
     wireRemote();
@@ -161,6 +162,18 @@ void Form1::wireMenus() {
     for (int i = 0; i < 5; ++i)
         on(menu.mnuRecent[i], [this, i] { recent_.chooseRecent(i); });
     trackMenus_.refresh();
+}
+
+void Form1::wireDiscMenu() {
+    discMenu_ = new DiscMenuPlayer(this, state, *engine_, menu.mnuAction, menu.mnuD12,
+                                   {[this] { return probe_.chosenRoot(); },
+                                    [this](const QString& path) { PlayFile(path); },
+                                    [this] { machine_.Stop(); }});
+    // Whatever the user plays or stops by other means leaves the disc's menus.
+    for (QAction* a : {menu.mnuStop, menu.mnuClose, menu.mnuPlayVCD, menu.mnuOpen})
+        connect(a, &QAction::triggered, discMenu_, &DiscMenuPlayer::leave);
+    connect(menu.mnuAction, &QMenu::aboutToShow, discMenu_, &DiscMenuPlayer::refresh);
+    connect(engine_, &MediaEngine::readyStateChanged, discMenu_, [this] { discMenu_->refresh(); });
 }
 
 void Form1::wireRemote() {

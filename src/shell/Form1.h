@@ -8,6 +8,7 @@
 #include "core/PlayerState.h"
 #include "core/Preferences.h"
 #include "core/RecentFilesModel.h"
+#include "discmenu/DiscMenuPlayer.h"
 #include "platform/desktop/MprisService.h"
 #include "platform/desktop/SleepInhibitor.h"
 #include "platform/disc/Drives.h"
@@ -70,6 +71,7 @@ public:
     Mci& mci() { return mci_; }
     HelpCommands& help() { return help_; }
     TrackMenus& trackMenus() { return trackMenus_; }
+    DiscMenuPlayer& discMenu() { return *discMenu_; }
 
     void OpenFileCommand();
     QWidget& client() const { return *client_; }
@@ -107,6 +109,7 @@ private:
     void wireEvents();
     void wireMenus();
     void wireRemote();
+    void wireDiscMenu();
     void load();
     void configureEngine();
     void playCommandLineFile();
@@ -131,6 +134,7 @@ private:
     TrackScanner scanner_;
     HelpCommands help_;
     TrackMenus trackMenus_;
+    DiscMenuPlayer* discMenu_ = nullptr; // the disc's own menus; a child of the window
     // No screensaver while a film plays.
     SleepInhibitor sleep_{QStringLiteral("Playing a video")};
     SoundMemory sound_{*engine_};

@@ -90,7 +90,8 @@ QByteArray containerFor(const QString& path) {
     };
     const QString suffix = parts.at(1).section(QLatin1Char('.'), -1);
     if ((is(parts.at(0), "MPEGAV") && is(suffix, "DAT")) ||
-        (is(parts.at(0), "MPEG2") && is(suffix, "MPG")))
+        (is(parts.at(0), "MPEG2") && is(suffix, "MPG")) ||
+        (is(parts.at(0), "SEGMENT") && (is(suffix, "DAT") || is(suffix, "MPG"))))
         return QByteArrayLiteral("mpeg");
     return {};
 }

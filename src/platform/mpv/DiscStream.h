@@ -19,7 +19,7 @@ void registerOn(mpv_handle* mpv);
 QString urlFor(const QString& path);
 
 // The container `path` holds when it is known without reading it: "mpeg" (an MPEG program
-// stream) for a Video CD or Super Video CD track on a disc, "" otherwise.
+// stream) for a Video CD or Super Video CD track or segment item on a disc, "" otherwise.
 QByteArray containerFor(const QString& path);
 
 // The two above as the engine takes them.

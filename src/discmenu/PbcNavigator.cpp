@@ -1,0 +1,153 @@
+#include "PbcNavigator.h"
+
+#include "platform/Failure.h"
+
+using pbc::List;
+using pbc::PlayItem;
+
+PbcNavigator::Step PbcNavigator::start() {
+    hops_ = 0;
+    try {
+        const List first = control_.listOfId(1);
+        return enter(first.offset);
+    } catch (const Failure& f) {
+        return Step::failed(f.description());
+    }
+}
+
+// Goes to the list at `offset` and says what it does first. A way that is disabled ends
+// playback, as at the end of a disc.
+PbcNavigator::Step PbcNavigator::enter(std::optional<int> offset) {
+    if (!offset) return Step::stop();
+    if (++hops_ > kMaxEmptyHops)
+        return Step::failed(
+            QStringLiteral("The disc's menu lists lead round in a loop without playing "
+                           "anything (at byte %1 of PSD.VCD).")
+                .arg(*offset));
+    try {
+        list_ = control_.listAt(*offset);
+    } catch (const Failure& f) {
+        list_ = List{};
+        return Step::failed(f.description());
+    }
+    pendingChoice_.reset();
+    switch (list_.kind) {
+    case List::Play:
+        return playFrom(0);
+    case List::Selection:
+        loopsPlayed_ = 0;
+        phase_ = Phase::Playing;
+        if (list_.item.kind == PlayItem::Nothing) return afterSelectionItem();
+        return play(list_.item);
+    case List::End:
+        break;
+    }
+    return Step::stop();
+}
+
+// Plays the play list's items from `index` on, passing over those that play nothing; after
+// the last comes the list's wait, then its next list.
+PbcNavigator::Step PbcNavigator::playFrom(int index) {
+    for (index_ = index; index_ < list_.items.size(); ++index_)
+        if (list_.items.at(index_).kind != PlayItem::Nothing) {
+            phase_ = Phase::Playing;
+            return play(list_.items.at(index_));
+        }
+    phase_ = Phase::AfterLast;
+    const int ms = pbc::waitMilliseconds(list_.wait);
+    if (ms == 0) return enter(list_.next);
+    return wait(ms);
+}
+
+PbcNavigator::Step PbcNavigator::play(const PlayItem& item) {
+    hops_ = 0;
+    Step step;
+    step.kind = Step::Play;
+    step.item = item;
+    step.still = item.kind == PlayItem::Segment &&
+                 control_.segmentPicture(item.number) == pbc::SegmentPicture::Still;
+    return step;
+}
+
+PbcNavigator::Step PbcNavigator::wait(int milliseconds) {
+    hops_ = 0;
+    return Step::waiting(milliseconds);
+}
+
+// The selection's picture has played as often as asked: then comes its time-out.
+PbcNavigator::Step PbcNavigator::afterSelectionItem() {
+    phase_ = Phase::Timeout;
+    const int ms = pbc::waitMilliseconds(list_.timeoutWait);
+    if (ms < 0 || !list_.timeoutList) return wait(-1);
+    if (ms == 0) return enter(list_.timeoutList);
+    return wait(ms);
+}
+
+PbcNavigator::Step PbcNavigator::itemEnded() {
+    if (list_.kind == List::Play && phase_ == Phase::Playing) {
+        const bool still =
+            list_.items.at(index_).kind == PlayItem::Segment &&
+            control_.segmentPicture(list_.items.at(index_).number) == pbc::SegmentPicture::Still;
+        const int ms = still ? pbc::waitMilliseconds(list_.autoWait) : 0;
+        if (ms != 0) {
+            phase_ = Phase::AutoWait;
+            return wait(ms);
+        }
+        return playFrom(index_ + 1);
+    }
+    if (list_.kind == List::Selection && phase_ == Phase::Playing) {
+        if (pendingChoice_) return enter(pendingChoice_);
+        ++loopsPlayed_;
+        // A still stays on screen by itself; playing it again would show nothing new.
+        const bool still =
+            control_.segmentPicture(list_.item.number) == pbc::SegmentPicture::Still &&
+            list_.item.kind == PlayItem::Segment;
+        if (!still && (list_.loopCount == 0 || loopsPlayed_ < list_.loopCount))
+            return play(list_.item);
+        return afterSelectionItem();
+    }
+    return Step::waiting(-1);
+}
+
+PbcNavigator::Step PbcNavigator::waitOver() {
+    switch (phase_) {
+    case Phase::AutoWait:
+        return playFrom(index_ + 1);
+    case Phase::AfterLast:
+        return enter(list_.next);
+    case Phase::Timeout:
+        return enter(list_.timeoutList);
+    case Phase::Playing:
+        break;
+    }
+    return Step::waiting(-1);
+}
+
+std::optional<PbcNavigator::Step> PbcNavigator::userGoes(std::optional<int> offset) {
+    if (!offset || list_.kind == List::End) return std::nullopt;
+    hops_ = 0;
+    return enter(offset);
+}
+
+std::optional<PbcNavigator::Step> PbcNavigator::choose(int number) {
+    if (list_.kind != List::Selection) return std::nullopt;
+    const int index = number - list_.firstNumber;
+    if (index < 0 || index >= list_.choices.size() || !list_.choices.at(index)) return std::nullopt;
+    if (list_.jumpAfterItem && phase_ == Phase::Playing) {
+        pendingChoice_ = list_.choices.at(index);
+        return std::nullopt;
+    }
+    return userGoes(list_.choices.at(index));
+}
+
+std::optional<PbcNavigator::Step> PbcNavigator::next() {
+    return userGoes(list_.next);
+}
+
+std::optional<PbcNavigator::Step> PbcNavigator::previous() {
+    return userGoes(list_.previous);
+}
+
+std::optional<PbcNavigator::Step> PbcNavigator::back() {
+    return userGoes(list_.back);
+}

@@ -1,0 +1,278 @@
+#include "PlaybackControl.h"
+
+#include "../Failure.h"
+#include "DiscPaths.h"
+#include "DiscReader.h"
+
+#include <QFile>
+#include <algorithm>
+
+namespace pbc {
+namespace {
+
+// INFO.VCD (one sector).
+constexpr int kInfoSize = 2048;
+constexpr int kInfoOffsetMultiplier = 51;
+constexpr int kInfoListIds = 52;
+constexpr int kInfoSegments = 54;
+constexpr int kInfoSegmentTable = 56;
+constexpr int kMaxSegments = 1980;
+// LOT.VCD: two reserved bytes, then one 16-bit offset for each list id.
+constexpr int kMaxListIds = 32767;
+// PSD.VCD's descriptor types and their fixed parts.
+constexpr quint8 kPlayList = 0x10;
+constexpr quint8 kSelectionList = 0x18;
+constexpr quint8 kExtendedSelectionList = 0x1a;
+constexpr quint8 kEndList = 0x1f;
+constexpr int kPlayListHeader = 14;
+constexpr int kSelectionHeader = 20;
+constexpr int kEndListSize = 8;
+// Offsets that lead nowhere: disabled, and the two multi-default forms.
+constexpr quint16 kFirstSpecialOffset = 0xfffd;
+// ENTRIES.VCD: a 12-byte head, then four bytes (track, minute, second, frame in BCD) each.
+constexpr int kEntriesHead = 12;
+constexpr int kMaxEntries = 500;
+// Files larger than these are no playback control files; nothing larger is read.
+constexpr qint64 kMaxLotBytes = 2 + 2 * qint64(kMaxListIds) + 2048;
+constexpr qint64 kMaxPsdBytes = 256 * 2048;
+
+quint16 be16(const QByteArray& b, int at) {
+    return quint16((quint8(b.at(at)) << 8) | quint8(b.at(at + 1)));
+}
+
+int fromBcd(quint8 v) {
+    return (v >> 4) * 10 + (v & 0x0f);
+}
+
+bool isBcd(quint8 v) {
+    return (v >> 4) < 10 && (v & 0x0f) < 10;
+}
+
+QByteArray readWhole(const QString& root, const QString& inside, qint64 limit, bool optional) {
+    const QString path = root + QLatin1Char('/') + inside;
+    QByteArray bytes;
+    if (DiscPaths::splitDiscPath(root)) {
+        if (!DiscPaths::isFile(path)) {
+            if (optional) return {};
+            throw Failure(QStringLiteral("The disc has no %1.").arg(inside));
+        }
+        DiscFile file(root, inside);
+        const qint64 size = std::min(file.size(), limit);
+        bytes.resize(size);
+        const qint64 got = file.read(0, bytes.data(), size);
+        bytes.truncate(got);
+        return bytes;
+    }
+    // A disc copied to a folder keeps its letter case, whatever it is.
+    const QString folder = DiscPaths::findName(root, inside.section(QLatin1Char('/'), 0, 0));
+    const QString name = folder.isEmpty()
+                             ? QString()
+                             : DiscPaths::findName(root + QLatin1Char('/') + folder,
+                                                   inside.section(QLatin1Char('/'), 1));
+    QFile f(name.isEmpty() ? QString()
+                           : root + QLatin1Char('/') + folder + QLatin1Char('/') + name);
+    if (name.isEmpty() || !f.open(QIODevice::ReadOnly)) {
+        if (optional) return {};
+        throw Failure(QStringLiteral("The disc has no %1.").arg(inside));
+    }
+    bytes = f.read(limit);
+    return bytes;
+}
+
+} // namespace
+
+PlayItem PlayItem::fromRaw(int raw) {
+    PlayItem item;
+    item.raw = raw;
+    if (raw >= 2 && raw <= 99) {
+        item.kind = Track;
+        item.number = raw;
+    } else if (raw >= 100 && raw <= 599) {
+        item.kind = Entry;
+        item.number = raw - 99;
+    } else if (raw >= 1000 && raw <= 2979) {
+        item.kind = Segment;
+        item.number = raw - 999;
+    }
+    return item;
+}
+
+QString PlayItem::describe() const {
+    switch (kind) {
+    case Track:
+        return QStringLiteral("track %1").arg(number);
+    case Entry:
+        return QStringLiteral("entry point %1").arg(number);
+    case Segment:
+        return QStringLiteral("segment item %1").arg(number);
+    case Nothing:
+        break;
+    }
+    return QStringLiteral("nothing");
+}
+
+int waitMilliseconds(int raw) {
+    if (raw <= 0) return 0;
+    if (raw <= 60) return raw * 1000;
+    if (raw <= 254) return ((raw - 60) * 10 + 60) * 1000;
+    return -1;
+}
+
+PlaybackControl::PlaybackControl(const QByteArray& info, const QByteArray& lot,
+                                 const QByteArray& psd, const QByteArray& entries) {
+    if (info.size() < kInfoSegmentTable)
+        throw Failure(
+            QStringLiteral("The disc's INFO.VCD is cut short (%1 bytes).").arg(info.size()));
+    const QByteArray id = info.left(8);
+    super_ = id == "SUPERVCD" || id == "HQ-VCD  ";
+    if (id != "VIDEO_CD" && !super_)
+        throw Failure(QStringLiteral("The disc's INFO.VCD is not a Video CD's."));
+    multiplier_ = quint8(info.at(kInfoOffsetMultiplier));
+    if (multiplier_ == 0)
+        throw Failure(QStringLiteral("The disc's INFO.VCD gives no offset multiplier."));
+
+    const int segmentCount = std::min<int>(be16(info, kInfoSegments), kMaxSegments);
+    const int tableEnd = std::min<int>(int(info.size()), kInfoSize);
+    for (int i = 0; i < segmentCount && kInfoSegmentTable + i < tableEnd; ++i) {
+        const int video = (quint8(info.at(kInfoSegmentTable + i)) >> 2) & 0x7;
+        const bool still = video == 1 || video == 2 || video == 5 || video == 6;
+        const bool motion = video == 3 || video == 7;
+        segments_ << (still    ? SegmentPicture::Still
+                      : motion ? SegmentPicture::Motion
+                               : SegmentPicture::None);
+    }
+
+    if (lot.size() < 4)
+        throw Failure(
+            QStringLiteral("The disc's LOT.VCD is cut short (%1 bytes).").arg(lot.size()));
+    const int listIds = std::min<int>(be16(info, kInfoListIds), kMaxListIds);
+    const int inLot = int((std::min<qint64>(lot.size(), kMaxLotBytes) - 2) / 2);
+    for (int i = 0; i < std::min(listIds, inLot); ++i) {
+        const quint16 raw = be16(lot, 2 + 2 * i);
+        lotOffsets_ << (raw >= kFirstSpecialOffset ? -1 : int(raw) * multiplier_);
+    }
+
+    psd_ = psd.left(kMaxPsdBytes);
+    if (psd_.isEmpty()) throw Failure(QStringLiteral("The disc's PSD.VCD is empty."));
+    if (lotOffsets_.isEmpty() || lotOffsets_.first() < 0)
+        throw Failure(QStringLiteral("The disc's LOT.VCD names no first list."));
+
+    if (entries.size() >= kEntriesHead) {
+        const int count = std::min<int>(be16(entries, 10), kMaxEntries);
+        for (int i = 0; i < count && kEntriesHead + 4 * i + 4 <= entries.size(); ++i) {
+            const int at = kEntriesHead + 4 * i;
+            const auto byte = [&](int k) { return quint8(entries.at(at + k)); };
+            if (!isBcd(byte(0)) || !isBcd(byte(1)) || !isBcd(byte(2)) || !isBcd(byte(3))) break;
+            const int lsn =
+                (fromBcd(byte(1)) * 60 + fromBcd(byte(2))) * 75 + fromBcd(byte(3)) - 150;
+            entries_ << Entry{fromBcd(byte(0)), lsn};
+        }
+    }
+}
+
+std::optional<int> PlaybackControl::reference(quint16 raw) const {
+    if (raw >= kFirstSpecialOffset) return std::nullopt;
+    return int(raw) * multiplier_;
+}
+
+List PlaybackControl::listAt(int offset) const {
+    const auto damaged = [&](const QString& why) {
+        return Failure(
+            QStringLiteral("The disc's menu list at byte %1 of PSD.VCD %2.").arg(offset).arg(why));
+    };
+    if (offset < 0 || offset >= psd_.size())
+        throw damaged(QStringLiteral("lies past the end of the file (%1 bytes)").arg(psd_.size()));
+    const auto need = [&](qint64 bytes) {
+        if (offset + bytes > psd_.size())
+            throw damaged(QStringLiteral("is cut short: it needs %1 bytes, the file ends after %2")
+                              .arg(bytes)
+                              .arg(psd_.size() - offset));
+    };
+    const auto at16 = [&](int k) { return be16(psd_, offset + k); };
+    const auto at8 = [&](int k) { return quint8(psd_.at(offset + k)); };
+
+    List list;
+    list.offset = offset;
+    const quint8 type = at8(0);
+    if (type == kEndList) {
+        // Its other bytes (the next disc, a picture to show) do not change what we do.
+        list.kind = List::End;
+        return list;
+    }
+    if (type == kPlayList) {
+        need(kPlayListHeader);
+        list.kind = List::Play;
+        const int count = at8(1);
+        need(kPlayListHeader + 2 * qint64(count));
+        list.lid = at16(2) & 0x7fff;
+        list.previous = reference(at16(4));
+        list.next = reference(at16(6));
+        list.back = reference(at16(8));
+        list.wait = at8(12);
+        list.autoWait = at8(13);
+        for (int i = 0; i < count; ++i)
+            list.items << PlayItem::fromRaw(at16(kPlayListHeader + 2 * i));
+        return list;
+    }
+    if (type == kSelectionList || type == kExtendedSelectionList) {
+        need(kSelectionHeader);
+        list.kind = List::Selection;
+        const int count = at8(2);
+        need(kSelectionHeader + 2 * qint64(count));
+        list.firstNumber = at8(3);
+        list.lid = at16(4) & 0x7fff;
+        list.previous = reference(at16(6));
+        list.next = reference(at16(8));
+        list.back = reference(at16(10));
+        list.defaultList = reference(at16(12));
+        list.timeoutList = reference(at16(14));
+        list.timeoutWait = at8(16);
+        list.loopCount = at8(17) & 0x7f;
+        list.jumpAfterItem = (at8(17) & 0x80) != 0;
+        list.item = PlayItem::fromRaw(at16(18));
+        for (int i = 0; i < count; ++i)
+            list.choices << reference(at16(kSelectionHeader + 2 * i));
+        return list;
+    }
+    throw damaged(QStringLiteral("is of no known kind (type %1)").arg(type));
+}
+
+List PlaybackControl::listOfId(int lid) const {
+    if (lid < 1 || lid > lotOffsets_.size() || lotOffsets_.at(lid - 1) < 0)
+        throw Failure(QStringLiteral("The disc's LOT.VCD has no list %1.").arg(lid));
+    return listAt(lotOffsets_.at(lid - 1));
+}
+
+SegmentPicture PlaybackControl::segmentPicture(int segment) const {
+    if (segment < 1 || segment > segments_.size()) return SegmentPicture::None;
+    return segments_.at(segment - 1);
+}
+
+Entry PlaybackControl::entry(int number) const {
+    if (number < 1 || number > entries_.size())
+        throw Failure(QStringLiteral("The disc's ENTRIES.VCD has no entry point %1.").arg(number));
+    return entries_.at(number - 1);
+}
+
+PlaybackControl PlaybackControl::load(const QString& root) {
+    const QString vcd = QStringLiteral("VCD/");
+    const QByteArray info = readWhole(root, vcd + QStringLiteral("INFO.VCD"), kInfoSize, false);
+    const QByteArray lot = readWhole(root, vcd + QStringLiteral("LOT.VCD"), kMaxLotBytes, false);
+    const QByteArray psd = readWhole(root, vcd + QStringLiteral("PSD.VCD"), kMaxPsdBytes, false);
+    const QByteArray entries = readWhole(root, vcd + QStringLiteral("ENTRIES.VCD"), 2048, true);
+    PlaybackControl control(info, lot, psd, entries);
+    control.listOfId(1); // a disc whose first list is unreadable offers no menu
+    return control;
+}
+
+bool PlaybackControl::present(const QString& root) {
+    if (root.isEmpty()) return false;
+    try {
+        load(root);
+        return true;
+    } catch (const Failure&) {
+        return false;
+    }
+}
+
+} // namespace pbc
