@@ -390,12 +390,13 @@ void TstModRegistry::preferencesInTheHiveFile() {
                                              "\"AutoPlay\"=\"0\"\n"
                                              "\n"));
 
-    // A path whose bytes are not UTF-8 goes into the file as those bytes and reads back as
-    // the same text, as at the next start.
+    // A path whose bytes are not UTF-8 goes into the file as those bytes (in hex, so that
+    // the file stays UTF-8 text) and reads back as the same text, as at the next start.
     const QString image = QStringLiteral("/m/Film-") + QChar(0xDCFF) + QStringLiteral(".cue");
     QCOMPARE(WriteRegValue(HKEY_CURRENT_USER, PreferencesKey, "UseDrive", RegValue(image), REG_SZ),
              0L);
-    QVERIFY(readFile(userHive_).contains("\"UseDrive\"=\"/m/Film-\xff.cue\"\n"));
+    QVERIFY(readFile(userHive_).contains(
+        "\"UseDrive\"=hex(1):2f,6d,2f,46,69,6c,6d,2d,ff,2e,63,75,65\n"));
     QCOMPARE(ReadRegString(HKEY_CURRENT_USER, PreferencesKey, "UseDrive"), image);
 
     // The user edits the file by hand; the next start reads the edit.

@@ -219,7 +219,8 @@ struct DiscReader::Impl {
             const QString name = paths::nameOf(source);
             const QString sheet = nativefiles::nameInAnyCase(
                 folder, name.left(name.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".cue"));
-            if (sheet.isEmpty() || !nativefiles::status(paths::join(folder, sheet)).isFile)
+            // A folder is no sheet; anything else is checked as a sheet is when opened.
+            if (sheet.isEmpty() || nativefiles::status(paths::join(folder, sheet)).isFolder)
                 throw Failure(QStringLiteral("There is no cue sheet beside %1.").arg(source));
             openCue(paths::join(folder, sheet));
             break;
