@@ -134,6 +134,11 @@ void TstModRegistry::readRegString_data() {
     QTest::newRow("empty text") << sz << QByteArray("") << "";
     QTest::newRow("drive root") << sz << QByteArray("D:\\") << "D:\\";
     QTest::newRow("UTF-8 text") << sz << QByteArray("Gr\xc3\xbc\xc3\x9f") << "Grüß";
+    // A file name's bytes that are not UTF-8 are kept, each as its own escape unit.
+    QTest::newRow("path not valid UTF-8")
+        << sz << QByteArray("/m/Cl\xffip-\xc3.cue")
+        << QStringLiteral("/m/Cl") + QChar(0xDCFF) + QStringLiteral("ip-") + QChar(0xDCC3) +
+               QStringLiteral(".cue");
     QTest::newRow("number 1") << num << dword(1) << "1";
     QTest::newRow("number 0") << num << dword(0) << "0";
     QTest::newRow("negative number") << num << dword(-25) << "-25";
@@ -240,6 +245,10 @@ void TstModRegistry::writeRegValue_data() {
     QTest::newRow("empty holder") << RegValue() << sz << 0L << DWORD(sz) << QByteArray("");
     QTest::newRow("UTF-8") << text("Gr\xc3\xbc\xc3\x9f") << sz << 0L << DWORD(sz)
                            << QByteArray("Gr\xc3\xbc\xc3\x9f");
+    QTest::newRow("path not valid UTF-8")
+        << RegValue(QStringLiteral("/m/clip-") + QChar(0xDCFF) + QChar(0xDCFE) +
+                    QStringLiteral("-\u00e9.mpg"))
+        << sz << 0L << DWORD(sz) << QByteArray("/m/clip-\xff\xfe-\xc3\xa9.mpg");
     QTest::newRow("number") << RegValue(7) << num << 0L << DWORD(num) << dword(7);
     QTest::newRow("negative number") << RegValue(-1) << num << 0L << DWORD(num) << dword(-1);
     QTest::newRow("digits as number") << text(" 42 ") << num << 0L << DWORD(num) << dword(42);
@@ -380,6 +389,15 @@ void TstModRegistry::preferencesInTheHiveFile() {
                                              "\"UseDrive\"=\"D:\\\\\"\n"
                                              "\"AutoPlay\"=\"0\"\n"
                                              "\n"));
+
+    // A path whose bytes are not UTF-8 goes into the file as those bytes (in hex, so that
+    // the file stays UTF-8 text) and reads back as the same text, as at the next start.
+    const QString image = QStringLiteral("/m/Film-") + QChar(0xDCFF) + QStringLiteral(".cue");
+    QCOMPARE(WriteRegValue(HKEY_CURRENT_USER, PreferencesKey, "UseDrive", RegValue(image), REG_SZ),
+             0L);
+    QVERIFY(readFile(userHive_).contains(
+        "\"UseDrive\"=hex(1):2f,6d,2f,46,69,6c,6d,2d,ff,2e,63,75,65\n"));
+    QCOMPARE(ReadRegString(HKEY_CURRENT_USER, PreferencesKey, "UseDrive"), image);
 
     // The user edits the file by hand; the next start reads the edit.
     QVERIFY(writeFile(userHive_, "REGEDIT4\n"

@@ -1,4 +1,5 @@
 #include "PlayerFixture.h"
+#include "platform/Paths.h"
 #include "sources/Module1.h"
 
 #include <QComboBox>
@@ -10,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -231,6 +234,30 @@ private Q_SLOTS:
         QCOMPARE(f.form->values.LastFolder, f.dir.filePath(QStringLiteral("Movies/")));
         QVERIFY(f.engine->commands().contains(QStringLiteral("open:") + film));
         QVERIFY(f.form->state.ExternalFile);
+    }
+
+    // Qt's dialog cannot list a name that is not valid UTF-8 (its model looks the name up
+    // as Qt decoded it, with U+FFFD, and finds nothing), but the name typed or pasted as it
+    // is shown elsewhere, U+FFFD and all, opens the one file on disk that reads so.
+    void openDialogTakesANameThatIsNotUtf8() {
+        PlayerFixture f;
+        const QByteArray native = QFile::encodeName(f.dir.path()) + "/Clip-\xff.mpg";
+        const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+        f.form->values.LastFolder = f.dir.path();
+        whenModal([&](QWidget* w) {
+            auto* edit = w->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(edit);
+            edit->setText(QStringLiteral("Clip-\uFFFD.mpg"));
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        f.form->OpenFileCommand();
+        ::unlink(native.constData());
+        QCOMPARE(f.engine->commands(),
+                 QStringList{QStringLiteral("open:") + paths::fromNative(native)});
+        QVERIFY(f.messages.isEmpty());
+        QCOMPARE(f.form->values.LastFolder, f.dir.path() + QLatin1Char('/'));
     }
 
     void cancellingTheDialogOpensNothing() {

@@ -1,21 +1,22 @@
 #include "core/Product.h"
+#include "platform/Paths.h"
 #include "platform/mpv/DiscStream.h"
 #include "platform/mpv/MpvEngine.h"
 #include "shell/CommandLine.h"
 #include "shell/Form1.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QStringList>
 #include <clocale>
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
     // The arguments are files to play: none reaches Qt's own option parser, where a file
-    // named "-reverse" or "-style" would change the program instead.
+    // named "-reverse" or "-style" would change the program instead. Their bytes are read
+    // losslessly, so that a name that is not valid UTF-8 still opens.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments << QFile::decodeName(argv[i]);
+        arguments << paths::fromNative(QByteArray(argv[i]));
     const CommandLine::Reading reading = CommandLine::read(arguments);
     if (!reading.answer.isEmpty()) {
         // Answered without a window, so it works where no display is.

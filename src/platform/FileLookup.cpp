@@ -1,6 +1,7 @@
 #include "FileLookup.h"
 
-#include <QFileInfo>
+#include "NativeFiles.h"
+#include "Paths.h"
 
 namespace fileLookup {
 namespace {
@@ -14,8 +15,7 @@ bool isOrdinaryFile(const QString& path) {
     if (path.isEmpty()) return false;
     bool isFile = false;
     if (resolver() && resolver()(path, isFile)) return isFile;
-    const QFileInfo info(path);
-    return info.exists() && info.isFile() && !info.fileName().startsWith(QLatin1Char('.'));
+    return nativefiles::status(path).isFile && !paths::nameOf(path).startsWith(QLatin1Char('.'));
 }
 
 void setResolver(Resolver r) {

@@ -1,5 +1,7 @@
 #include "modRegistry.h"
 
+#include "platform/Paths.h"
+
 #include <QtEndian>
 #include <array>
 #include <cmath>
@@ -10,12 +12,13 @@ namespace {
 
 using winreg::DWORD;
 
-// Names, paths and texts cross the registry in the 8-bit code page, which is UTF-8 here.
+// Names, paths and texts cross the registry in the 8-bit code page, which is UTF-8 here,
+// as file names are: a stored path that is not valid UTF-8 reads back byte for byte.
 QByteArray to8Bit(const QString& s) {
-    return s.toLocal8Bit();
+    return paths::toNative(s);
 }
 QString from8Bit(const QByteArray& s) {
-    return QString::fromLocal8Bit(s);
+    return paths::fromNative(s);
 }
 
 } // namespace

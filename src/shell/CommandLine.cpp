@@ -1,15 +1,25 @@
 #include "CommandLine.h"
 
 #include "platform/FileLookup.h"
+#include "platform/Paths.h"
 #include "platform/Steps.h"
 
 #include <QUrl>
 
 QString CommandLine::localPath(const QString& text) {
     if (!text.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) return text;
-    // Tolerant: a URL split at its spaces and joined again still reads.
-    const QUrl url(text, QUrl::TolerantMode);
-    return url.isValid() && url.isLocalFile() ? url.toLocalFile() : text;
+    // Tolerant: a URL split at its spaces and joined again still reads. Bytes outside ASCII
+    // (raw in the argument) are percent-encoded first, so that those that are not UTF-8
+    // reach the path as they are.
+    QByteArray encoded;
+    for (const char c : paths::toNative(text)) {
+        if (static_cast<unsigned char>(c) < 0x80)
+            encoded += c;
+        else
+            encoded += '%' + QByteArray(1, c).toHex().toUpper();
+    }
+    const QUrl url(QString::fromLatin1(encoded), QUrl::TolerantMode);
+    return url.isValid() && url.isLocalFile() ? paths::fromLocalUrl(url) : text;
 }
 
 QString CommandLine::file() const {

@@ -1,8 +1,44 @@
 #include "Module1.h"
 
+#include "platform/NativeFiles.h"
 #include "platform/Paths.h"
 
 #include <QFileDialog>
+
+namespace {
+
+// Qt's dialog lists names decoded as Qt decodes them, each byte that is not valid UTF-8
+// replaced by U+FFFD, and refuses such a name as missing. The one file on disk that reads
+// so is taken instead.
+class FileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    // The file chosen, with its name's own bytes.
+    QString chosen() const {
+        if (!found_.isEmpty()) return found_;
+        const QStringList files = selectedFiles();
+        return files.isEmpty() ? QString() : nativefiles::recover(files.constFirst());
+    }
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        if (fileMode() == ExistingFile && files.size() == 1) {
+            const QString found = nativefiles::recover(files.constFirst());
+            if (found != files.constFirst()) {
+                found_ = found;
+                QDialog::accept();
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    QString found_;
+};
+
+} // namespace
 
 namespace Module1 {
 
@@ -61,7 +97,7 @@ QStringList qtNameFilters(const QString& filter) {
 QString ShowFileDialog(QWidget* owner, int mode, const QString& title, const QString& initialName,
                        const QString& filter, const QString& initialFolder,
                        const QString& defaultExtension, QString& lastFolder) {
-    QFileDialog dialog(owner, title);
+    FileDialog dialog(owner, title);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setOption(QFileDialog::ReadOnly);
@@ -78,8 +114,9 @@ QString ShowFileDialog(QWidget* owner, int mode, const QString& title, const QSt
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
-    const QString chosen = dialog.selectedFiles().constFirst();
+    if (dialog.exec() != QDialog::Accepted) return QString();
+    const QString chosen = dialog.chosen();
+    if (chosen.isEmpty()) return QString();
     lastFolder = paths::join(paths::folderOf(chosen), QString());
     return chosen;
 }

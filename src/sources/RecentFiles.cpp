@@ -60,5 +60,6 @@ bool RecentFiles::acceptsDrop(const QMimeData* data) {
 void RecentFiles::drop(const QMimeData* data) {
     if (!acceptsDrop(data)) return;
     // A path that cannot be opened is reported by PlayFile; nothing more to check here.
-    tryStep([&] { ops_.PlayOutsideFile(data->urls().first().toLocalFile()); });
+    // The URL's bytes give the path, so a name that is not valid UTF-8 keeps its bytes.
+    tryStep([&] { ops_.PlayOutsideFile(paths::fromLocalUrl(data->urls().first())); });
 }

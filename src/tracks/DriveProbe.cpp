@@ -5,6 +5,7 @@
 #include "core/PlayerState.h"
 #include "platform/Failure.h"
 #include "platform/MessageBox.h"
+#include "platform/NativeFiles.h"
 #include "platform/Paths.h"
 #include "platform/Steps.h"
 #include "platform/disc/DiscPaths.h"
@@ -12,8 +13,6 @@
 #include "platform/disc/Drives.h"
 #include "platform/disc/Mci.h"
 #include "settings/PreferenceStore.h"
-
-#include <QFileInfo>
 
 namespace {
 
@@ -152,9 +151,9 @@ DriveProbe::ImageCheck DriveProbe::checkImage(const QString& path) const {
 QString DriveProbe::imageHolding(const QString& path) const {
     // Nothing lies below an ordinary file, so the nearest ancestor there is must be the image.
     for (QString up = paths::folderOf(path); up.size() > 1; up = paths::folderOf(up)) {
-        const QFileInfo info(up);
-        if (!info.exists()) continue;
-        if (!info.isFile() || !isVideoCdImage(up)) return QString();
+        const nativefiles::Status info = nativefiles::status(up);
+        if (!info.exists) continue;
+        if (!info.isFile || !isVideoCdImage(up)) return QString();
         const LookInto disc(up);
         return DiscPaths::isFile(path) ? up : QString();
     }

@@ -1,9 +1,10 @@
 #include "MprisService.h"
 
+#include "platform/Paths.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QFileInfo>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
@@ -67,8 +68,8 @@ QVariantMap MprisService::metadata(const RemoteControl::State& state) const {
     map.insert(QStringLiteral("mpris:trackid"), QVariant::fromValue(trackId(state.file)));
     if (state.file.isEmpty()) return map;
     if (state.length > 0) map.insert(QStringLiteral("mpris:length"), toMicroseconds(state.length));
-    map.insert(QStringLiteral("xesam:title"), QFileInfo(state.file).fileName());
-    map.insert(QStringLiteral("xesam:url"), QUrl::fromLocalFile(state.file).toString());
+    map.insert(QStringLiteral("xesam:title"), paths::shownForm(paths::nameOf(state.file)));
+    map.insert(QStringLiteral("xesam:url"), paths::toLocalUrl(state.file).toString());
     return map;
 }
 
@@ -236,5 +237,5 @@ void MprisPlayerAdaptor::OpenUri(const QString& Uri) {
         return;
     }
     const auto& hook = service_->control().openFile;
-    if (hook) service_->later([hook, path = url.toLocalFile()] { hook(path); });
+    if (hook) service_->later([hook, path = paths::fromLocalUrl(url)] { hook(path); });
 }

@@ -1,12 +1,10 @@
 #include "DiscPaths.h"
 
 #include "../Failure.h"
+#include "../NativeFiles.h"
 #include "../Paths.h"
 #include "DiscReader.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <algorithm>
 #include <cerrno>
@@ -15,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -39,7 +38,7 @@ Failure systemFailure(int error, const QString& path) {
 
 // stat() that tells "nothing there" (false) from "cannot be read" (Failure).
 bool statPath(const QString& path, struct stat& st) {
-    if (::stat(QFile::encodeName(path).constData(), &st) == 0) return true;
+    if (::stat(paths::toNative(path).constData(), &st) == 0) return true;
     const int error = errno;
     if (error == ENOENT || error == ENOTDIR) return false;
     throw systemFailure(error, path);
@@ -48,16 +47,28 @@ bool statPath(const QString& path, struct stat& st) {
 // A mount point is a folder on another device than its parent, or "/" itself.
 bool isMountPoint(const QString& folder, const struct stat& st) {
     struct stat parent {};
-    const QByteArray up = QFile::encodeName(paths::join(folder, QStringLiteral("..")));
+    const QByteArray up = paths::toNative(paths::join(folder, QStringLiteral("..")));
     if (::stat(up.constData(), &parent) != 0) return false;
     return parent.st_dev != st.st_dev || parent.st_ino == st.st_ino;
 }
 
-QStringList folderEntries(const QString& folder, QDir::Filters which) {
-    const QFileInfo info(folder);
-    if (!info.isDir()) throw Failure(QStringLiteral("Path not found: %1").arg(folder));
-    if (!info.isReadable() || !info.isExecutable()) throw systemFailure(EACCES, folder);
-    QStringList names = QDir(folder).entryList(which | QDir::NoDotAndDotDot);
+// The visible regular files of a folder (links count by what they point at), and its
+// visible folders too when `withFolders`, sorted by name.
+QStringList folderEntries(const QString& folder, bool withFolders) {
+    struct stat st {};
+    if (!statPath(folder, st) || !S_ISDIR(st.st_mode))
+        throw Failure(QStringLiteral("Path not found: %1").arg(folder));
+    if (::access(paths::toNative(folder).constData(), R_OK | X_OK) != 0)
+        throw systemFailure(EACCES, folder);
+    int error = 0;
+    const std::optional<QStringList> all = nativefiles::names(folder, &error);
+    if (!all) throw systemFailure(error, folder);
+    QStringList names;
+    for (const QString& name : *all) {
+        if (hidden(name)) continue;
+        const nativefiles::Status s = nativefiles::status(paths::join(folder, name));
+        if (s.isFile || (withFolders && s.isFolder)) names << name;
+    }
     sortByName(names);
     return names;
 }
@@ -96,7 +107,7 @@ QByteArray fileStamp(const QStringList& files) {
     QByteArray stamp;
     for (const QString& f : files) {
         struct stat st {};
-        if (::stat(QFile::encodeName(f).constData(), &st) != 0) return {};
+        if (::stat(paths::toNative(f).constData(), &st) != 0) return {};
         for (const qint64 n :
              {qint64(st.st_dev), qint64(st.st_ino), qint64(st.st_size), qint64(st.st_mtim.tv_sec),
               qint64(st.st_mtim.tv_nsec), qint64(st.st_ctim.tv_sec), qint64(st.st_ctim.tv_nsec)})
@@ -222,7 +233,7 @@ QString DiscPaths::lookup(const QString& path) {
     struct stat st {};
     if (!statPath(path, st)) return QString();
     if (S_ISDIR(st.st_mode) && isMountPoint(path, st)) {
-        const QStringList names = folderEntries(path, QDir::Files | QDir::Dirs);
+        const QStringList names = folderEntries(path, true);
         return names.isEmpty() ? QString() : names.first();
     }
     return paths::nameOf(paths::withoutTrailingSeparator(path));
@@ -233,11 +244,7 @@ QString DiscPaths::findName(const QString& folder, const QString& name) {
     if (splitDiscPath(path)) return lookup(path).isEmpty() ? QString() : name;
     struct stat st {};
     if (statPath(path, st)) return name;
-    const QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
-                                                     QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& n : names)
-        if (n.compare(name, Qt::CaseInsensitive) == 0) return n;
-    return QString();
+    return nativefiles::nameInAnyCase(folder, name);
 }
 
 bool DiscPaths::isFile(const QString& path) {
@@ -250,7 +257,7 @@ bool DiscPaths::isFile(const QString& path) {
             return false;
         }
     }
-    return QFileInfo(path).isFile();
+    return nativefiles::status(path).isFile;
 }
 
 bool DiscPaths::isFolder(const QString& path) {
@@ -262,7 +269,7 @@ bool DiscPaths::isFolder(const QString& path) {
             return false;
         }
     }
-    return QFileInfo(path).isDir();
+    return nativefiles::status(path).isFolder;
 }
 
 qint64 DiscPaths::fileSize(const QString& path) {
@@ -286,5 +293,5 @@ QStringList DiscPaths::listFiles(const QString& folder) {
         sortByName(names);
         return names;
     }
-    return folderEntries(folder, QDir::Files);
+    return folderEntries(folder, false);
 }

@@ -1,6 +1,8 @@
 #include "DiscReader.h"
 
 #include "../Failure.h"
+#include "../NativeFiles.h"
+#include "../Paths.h"
 #include "CdioSupport.h"
 #include "ImageSheets.h"
 #include "IsoRecords.h"
@@ -59,7 +61,7 @@ Kind kindOf(const QString& source) {
     if (suffix == QLatin1String("toc")) return Kind::Toc;
     if (suffix == QLatin1String("iso")) return Kind::Iso;
     struct stat st {};
-    const QByteArray native = QFile::encodeName(source);
+    const QByteArray native = paths::toNative(source);
     if (source.startsWith(QLatin1String("/dev/")) ||
         (::stat(native.constData(), &st) == 0 && S_ISBLK(st.st_mode)))
         return Kind::Device;
@@ -191,10 +193,11 @@ struct DiscReader::Impl {
         files << cuePath << sheet.dataFile;
         const QString handed = stagedPath(QStringLiteral("disc.cue"));
         writeStaged(handed, sheet.text);
-        if (!QFile::link(sheet.dataFile,
-                         stagedPath(QString::fromLatin1(imagesheets::kHandedDataName))))
+        const QByteArray link =
+            paths::toNative(stagedPath(QString::fromLatin1(imagesheets::kHandedDataName)));
+        if (::symlink(paths::toNative(sheet.dataFile).constData(), link.constData()) != 0)
             throw Failure(QStringLiteral("Cannot link %1 for reading.").arg(sheet.dataFile));
-        cdio = cdio_open(QFile::encodeName(handed).constData(), DRIVER_BINCUE);
+        cdio = cdio_open(paths::toNative(handed).constData(), DRIVER_BINCUE);
     }
 
     void open() {
@@ -211,16 +214,15 @@ struct DiscReader::Impl {
             openCue(source);
             break;
         case Kind::Bin: {
-            const QFileInfo bin(source);
-            const QStringList sheets =
-                bin.dir().entryList({bin.completeBaseName() + QStringLiteral(".cue")},
-                                    QDir::Files | QDir::CaseSensitive);
-            const QStringList anyCase =
-                bin.dir().entryList({bin.completeBaseName() + QStringLiteral(".cue")}, QDir::Files);
-            const QStringList& found = sheets.isEmpty() ? anyCase : sheets;
-            if (found.isEmpty())
+            // The sheet of the same name, in its own letter case if it has another.
+            const QString folder = paths::folderOf(paths::absolute(source));
+            const QString name = paths::nameOf(source);
+            const QString sheet = nativefiles::nameInAnyCase(
+                folder, name.left(name.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".cue"));
+            // A folder is no sheet; anything else is checked as a sheet is when opened.
+            if (sheet.isEmpty() || nativefiles::status(paths::join(folder, sheet)).isFolder)
                 throw Failure(QStringLiteral("There is no cue sheet beside %1.").arg(source));
-            openCue(bin.dir().filePath(found.first()));
+            openCue(paths::join(folder, sheet));
             break;
         }
         case Kind::Toc: {
@@ -228,7 +230,7 @@ struct DiscReader::Impl {
             QString data;
             writeStaged(handed, imagesheets::checkTocFile(source, &data));
             files << data;
-            cdio = cdio_open(QFile::encodeName(handed).constData(), DRIVER_CDRDAO);
+            cdio = cdio_open(paths::toNative(handed).constData(), DRIVER_CDRDAO);
             // libcdio 2.1's cdrdao driver garbles all but single-sector Mode 2 reads.
             batch = 1;
             break;
@@ -239,16 +241,16 @@ struct DiscReader::Impl {
             } catch (const Failure& f) {
                 throw unreadable(f.description());
             }
-            cdio = cdio_open(QFile::encodeName(source).constData(), DRIVER_NRG);
+            cdio = cdio_open(paths::toNative(source).constData(), DRIVER_NRG);
             break;
         case Kind::Device:
-            cdio = cdio_open(QFile::encodeName(source).constData(), DRIVER_DEVICE);
+            cdio = cdio_open(paths::toNative(source).constData(), DRIVER_DEVICE);
             break;
         case Kind::Iso:
-            iso = iso9660_open_ext(QFile::encodeName(source).constData(), ISO_EXTENSION_ALL);
+            iso = iso9660_open_ext(paths::toNative(source).constData(), ISO_EXTENSION_ALL);
             usable();
             if (!iso) throw unreadable(QStringLiteral("no ISO 9660 file system"));
-            endLsn = QFileInfo(source).size() / isoBlock;
+            endLsn = nativefiles::status(source).size / isoBlock;
             return;
         }
         usable();
@@ -371,7 +373,7 @@ void DiscReader::removeStaleStaging() {
         if (!ok || pid <= 0 || pid == ::getpid()) continue;
         const QString path = temp.filePath(name);
         struct stat st {};
-        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+        if (::lstat(paths::toNative(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
             st.st_uid != ::getuid())
             continue;
         // Only a folder whose process is gone: a live one (or one of another user's, which

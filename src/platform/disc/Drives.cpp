@@ -1,5 +1,6 @@
 #include "Drives.h"
 
+#include "../NativeFiles.h"
 #include "../Paths.h"
 #include "../Text.h"
 
@@ -29,22 +30,23 @@ const QSet<QString> virtualTypes = {
 // Local file systems whose source is not a /dev path.
 const QSet<QString> localTypesWithoutDevice = {"zfs", "btrfs", "virtiofs"};
 
-// /proc/self/mounts writes a space, tab, newline and backslash in octal (\040).
-QString unescapeMountField(const QString& field) {
-    QString out;
-    for (int i = 0; i < field.size(); ++i) {
-        if (field.at(i) == QLatin1Char('\\') && i + 3 < field.size()) {
+// /proc/self/mounts writes a space, tab, newline and backslash in octal (\040); the other
+// bytes of a path are as they are, which need not be valid UTF-8.
+QString unescapeMountField(const QByteArray& field) {
+    QByteArray out;
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        if (field.at(i) == '\\' && i + 3 < field.size()) {
             bool ok = false;
             const int code = field.mid(i + 1, 3).toInt(&ok, 8);
-            if (ok) {
-                out += QChar(code);
+            if (ok && code < 256) {
+                out += char(code);
                 i += 3;
                 continue;
             }
         }
         out += field.at(i);
     }
-    return out;
+    return paths::fromNative(out);
 }
 
 int driveNumber(const QString& name) {
@@ -99,11 +101,15 @@ QStringList Drives::discRoots() const {
 
 QList<Drives::Mount> Drives::mounts() const {
     QList<Mount> out;
-    const QStringList lines = readText(sources_.mounts).split(QLatin1Char('\n'));
-    for (const QString& line : lines) {
-        const QStringList f = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QFile file(sources_.mounts);
+    if (!file.open(QIODevice::ReadOnly)) return out;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray& line : lines) {
+        QList<QByteArray> f = line.split(' ');
+        f.removeAll(QByteArray());
         if (f.size() < 3) continue;
-        out << Mount{unescapeMountField(f.at(0)), unescapeMountField(f.at(1)), f.at(2)};
+        out << Mount{unescapeMountField(f.at(0)), unescapeMountField(f.at(1)),
+                     QString::fromUtf8(f.at(2))};
     }
     return out;
 }
@@ -162,8 +168,8 @@ QList<Drive> Drives::list() const {
         const int type = mountType(m);
         if (type != DriveFixed && type != DriveRemovable && type != DriveRemote) continue;
         // Single files bound over others (containers do this) are no drives.
-        const QFileInfo point(m.point);
-        if (point.exists() && !point.isDir()) continue;
+        const nativefiles::Status point = nativefiles::status(m.point);
+        if (point.exists && !point.isFolder) continue;
         drives << Drive{m.point, type};
     }
     return drives;

@@ -1,6 +1,8 @@
 #include "ImageSheets.h"
 
 #include "../Failure.h"
+#include "../NativeFiles.h"
+#include "../Paths.h"
 #include "../Text.h"
 #include "RegularFile.h"
 
@@ -23,7 +25,8 @@ QString readSheet(const QString& path, const QString& kind) {
     QByteArray bytes = f.readAt(0, f.size());
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
     if (bytes.contains('\0')) throw Failure(QStringLiteral("%1 is not a %2.").arg(path, kind));
-    return QString::fromUtf8(bytes);
+    // As a path is read: a file name in it that is not valid UTF-8 keeps its bytes.
+    return paths::fromNative(bytes);
 }
 
 // Splits a sheet line into words; a quoted string is one word without its quotes.
@@ -54,21 +57,17 @@ QStringList words(const QString& line) {
 // Windows often differ from the file in letter case only, so such a file is taken too. Only
 // a regular file is taken: libcdio would wait for ever on a FIFO, and read a device.
 QString dataFile(const QString& sheetPath, const QString& name) {
-    const QFileInfo sheet(sheetPath);
-    const QString path = QDir::isAbsolutePath(name) ? name : sheet.dir().filePath(name);
-    const QFileInfo direct(path);
+    const QString path =
+        paths::absolute(name.startsWith(paths::separator())
+                            ? name
+                            : paths::join(paths::folderOf(paths::absolute(sheetPath)), name));
     QString found;
-    if (direct.exists()) {
-        found = direct.absoluteFilePath();
+    if (nativefiles::status(path).exists) {
+        found = path;
     } else {
-        const QDir folder = direct.dir();
-        const QStringList all =
-            folder.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
-        for (const QString& candidate : all)
-            if (candidate.compare(direct.fileName(), Qt::CaseInsensitive) == 0) {
-                found = folder.absoluteFilePath(candidate);
-                break;
-            }
+        const QString folder = paths::folderOf(path);
+        const QString candidate = nativefiles::nameInAnyCase(folder, paths::nameOf(path));
+        if (!candidate.isEmpty()) found = paths::join(folder, candidate);
     }
     const QString what = QStringLiteral("The file \"%1\" named in %2").arg(name, sheetPath);
     if (found.isEmpty()) throw Failure(what + QStringLiteral(" is missing."));
@@ -188,7 +187,7 @@ CueSheet checkCueSheet(const QString& cuePath) {
     }
     if (sheet.dataFile.isEmpty() || tracks == 0)
         throw Failure(QStringLiteral("%1 is not a cue sheet.").arg(cuePath));
-    sheet.text = out.join(QLatin1Char('\n')).toUtf8() + '\n';
+    sheet.text = paths::toNative(out.join(QLatin1Char('\n'))) + '\n';
     return sheet;
 }
 
@@ -296,7 +295,7 @@ QByteArray checkTocFile(const QString& tocPath, QString* dataPath) {
                 if (!frames)
                     throw badLine(tocPath, lineNo,
                                   QStringLiteral("%1 is not a time as mm:ss:ff").arg(rest.at(at)));
-                if (t == 1 && *frames * dataBytes(mode) > QFileInfo(path).size())
+                if (t == 1 && *frames * dataBytes(mode) > nativefiles::status(path).size)
                     throw badLine(tocPath, lineNo,
                                   QStringLiteral("the length runs past the end of the file"));
                 args += QLatin1Char(' ') + rest.at(at);
@@ -322,7 +321,7 @@ QByteArray checkTocFile(const QString& tocPath, QString* dataPath) {
     if (!discMode.isEmpty()) out.prepend(discMode);
     QByteArray handed;
     for (const QString& line : std::as_const(out)) {
-        const QByteArray bytes = line.toUtf8();
+        const QByteArray bytes = paths::toNative(line);
         if (bytes.size() >= maxTocLine)
             throw Failure(
                 QStringLiteral("The path of the data file of %1 is too long.").arg(tocPath));

@@ -1,10 +1,10 @@
 #include "Mci.h"
 
+#include "../Paths.h"
 #include "../Text.h"
 #include "CdioSupport.h"
 #include "Drives.h"
 
-#include <QFile>
 #include <QStringList>
 #include <cdio/cdio.h>
 
@@ -65,7 +65,7 @@ bool Mci::mediaPresent() const {
     // The image drive always holds its image while it has one.
     if (imageDrive_) return !drives_.image().isEmpty();
     cdiosupport::init();
-    CdIo_t* cdio = cdio_open(QFile::encodeName(device_).constData(), DRIVER_DEVICE);
+    CdIo_t* cdio = cdio_open(paths::toNative(device_).constData(), DRIVER_DEVICE);
     if (!cdio) return false;
     // A disc is there when its table of contents can be read.
     const bool present = cdio_get_first_track_num(cdio) != CDIO_INVALID_TRACK &&

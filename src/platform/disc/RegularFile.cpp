@@ -1,8 +1,8 @@
 #include "RegularFile.h"
 
 #include "../Failure.h"
+#include "../Paths.h"
 
-#include <QFile>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -23,7 +23,7 @@ Failure notRegular(const QString& what) {
 
 RegularFile::RegularFile(const QString& path) : path_(path) {
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
-    fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    fd_ = ::open(paths::toNative(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0) {
         const int error = errno;
         throw Failure(QStringLiteral("Cannot open %1: %2").arg(path, systemError(error)));
@@ -61,7 +61,7 @@ QByteArray RegularFile::readAt(qint64 offset, qint64 length) const {
 
 void RegularFile::require(const QString& path, const QString& what) {
     struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+    if (::stat(paths::toNative(path).constData(), &st) != 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR)
             throw Failure(QStringLiteral("%1 is missing.").arg(what));

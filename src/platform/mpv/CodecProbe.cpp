@@ -1,5 +1,7 @@
 #include "CodecProbe.h"
 
+#include "platform/Paths.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -60,7 +62,8 @@ bool hasDecoder(const QString& codecName) {
 QList<MissingCodec> missingCodecs(const QString& path) {
     QList<MissingCodec> result;
     AVFormatContext* ctx = nullptr;
-    if (avformat_open_input(&ctx, path.toUtf8().constData(), nullptr, nullptr) < 0) return result;
+    if (avformat_open_input(&ctx, paths::toNative(path).constData(), nullptr, nullptr) < 0)
+        return result;
     if (avformat_find_stream_info(ctx, nullptr) >= 0) {
         for (unsigned i = 0; i < ctx->nb_streams; ++i) {
             const AVStream* s = ctx->streams[i];

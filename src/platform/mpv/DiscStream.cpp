@@ -1,10 +1,10 @@
 #include "DiscStream.h"
 
 #include "platform/Failure.h"
+#include "platform/Paths.h"
 #include "platform/disc/DiscPaths.h"
 #include "platform/disc/DiscReader.h"
 
-#include <QUrl>
 #include <cstring>
 #include <memory>
 #include <mpv/client.h>
@@ -49,8 +49,8 @@ void closeFn(void* cookie) {
 }
 
 int openFn(void*, char* uri, mpv_stream_cb_info* info) {
-    const QString path =
-        QUrl::fromPercentEncoding(QByteArray(uri).mid(int(std::strlen(kProtocol)) + 3));
+    const QString path = paths::fromNative(
+        QByteArray::fromPercentEncoding(QByteArray(uri).mid(int(std::strlen(kProtocol)) + 3)));
     const auto disc = DiscPaths::splitDiscPath(path);
     if (!disc || disc->inside.isEmpty()) return MPV_ERROR_LOADING_FAILED;
     auto stream = std::make_unique<Stream>();
@@ -77,7 +77,7 @@ QString urlFor(const QString& path) {
     const auto disc = DiscPaths::splitDiscPath(path);
     if (!disc || disc->inside.isEmpty()) return path;
     return QString::fromLatin1(kProtocol) + QStringLiteral("://") +
-           QString::fromLatin1(QUrl::toPercentEncoding(path, "/"));
+           QString::fromLatin1(paths::toNative(path).toPercentEncoding("/"));
 }
 
 QByteArray containerFor(const QString& path) {

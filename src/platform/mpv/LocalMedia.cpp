@@ -1,40 +1,47 @@
 #include "LocalMedia.h"
 
 #include "platform/Failure.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include "platform/NativeFiles.h"
+#include "platform/Paths.h"
 
 namespace localmedia {
 
 void checkPlayable(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists()) throw Failure(QStringLiteral("The file '%1' does not exist.").arg(path));
-    if (info.isDir()) throw Failure(QStringLiteral("'%1' is a folder, not a file.").arg(path));
-    if (!info.isFile())
+    const nativefiles::Status info = nativefiles::status(path);
+    if (!info.exists) throw Failure(QStringLiteral("The file '%1' does not exist.").arg(path));
+    if (info.isFolder) throw Failure(QStringLiteral("'%1' is a folder, not a file.").arg(path));
+    if (!info.isFile)
         throw Failure(QStringLiteral("'%1' is not an ordinary file (a pipe, a device or a "
                                      "socket) and cannot be played.")
                           .arg(path));
-    if (!info.isReadable())
-        throw Failure(QStringLiteral("The file '%1' cannot be read.").arg(path));
+    if (!info.readable) throw Failure(QStringLiteral("The file '%1' cannot be read.").arg(path));
 }
 
 QByteArray mpvPath(const QString& path) {
-    return QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    return paths::toNative(paths::absolute(path));
 }
 
 QStringList subtitlesBeside(const QString& path) {
     static const QStringList kinds{"srt", "ass", "ssa", "vtt", "sub"};
-    const QFileInfo media(path);
-    const QString base = media.completeBaseName();
+    const QString media = paths::absolute(path);
+    const QString folder = paths::folderOf(media);
+    // The name before its last dot, and the part after it, as QFileInfo splits them.
+    const auto baseOf = [](const QString& name) {
+        return name.left(name.contains(QLatin1Char('.')) ? name.lastIndexOf(QLatin1Char('.'))
+                                                         : name.size());
+    };
+    const QString base = baseOf(paths::nameOf(media));
+    QStringList names = nativefiles::names(folder).value_or(QStringList());
+    names.sort();
     QStringList found;
-    const QFileInfoList siblings =
-        media.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QFileInfo& f : siblings) {
-        if (f.completeBaseName() != base || !kinds.contains(f.suffix().toLower())) continue;
-        // A link counts by what it points at; entryInfoList's filter lists a link to a FIFO.
-        if (f.isFile() && f.isReadable()) found << f.absoluteFilePath();
+    for (const QString& name : names) {
+        if (!name.contains(QLatin1Char('.')) || baseOf(name) != base ||
+            !kinds.contains(name.section(QLatin1Char('.'), -1).toLower()))
+            continue;
+        // A link counts by what it points at: a link to a FIFO is left out.
+        const QString sibling = paths::join(folder, name);
+        const nativefiles::Status s = nativefiles::status(sibling);
+        if (s.isFile && s.readable) found << sibling;
     }
     return found;
 }

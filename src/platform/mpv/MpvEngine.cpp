@@ -7,10 +7,10 @@
 #include "MpvSession.h"
 #include "VideoView.h"
 #include "platform/Failure.h"
+#include "platform/NativeFiles.h"
+#include "platform/Paths.h"
 
 #include <QCursor>
-#include <QFile>
-#include <QFileInfo>
 #include <QPainter>
 #include <QPointer>
 #include <QVariantMap>
@@ -160,7 +160,7 @@ void MpvEngine::handleEvent(const mpv_event& e) {
         const auto* end = static_cast<const mpv_event_end_file*>(e.data);
         // keep-open=always keeps a finished file loaded, so only errors end ours.
         if (end->playlist_entry_id != entryId_ || end->reason != MPV_END_FILE_REASON_ERROR) break;
-        const QString name = QFileInfo(fileName_).fileName();
+        const QString name = paths::nameOf(fileName_);
         failLoading(MpvSession::errorString(end->error),
                     QStringLiteral("The file '%1' could not be played: %2")
                         .arg(name, errorReason(end->error)));
@@ -231,13 +231,13 @@ void MpvEngine::handlePreloaded() {
     }
     if (fromTracks.isEmpty()) return;
     // libavformat knows the stream's FourCC, which mpv does not pass on.
-    codecs_ = QFileInfo(url_).isFile() ? codec_probe::missingCodecs(url_)
-                                       : QList<codec_probe::MissingCodec>{};
+    codecs_ = nativefiles::status(url_).isFile ? codec_probe::missingCodecs(url_)
+                                               : QList<codec_probe::MissingCodec>{};
     if (codecs_.isEmpty()) codecs_ = fromTracks;
     failLoading(QStringLiteral("missing codec"),
                 QStringLiteral("The file '%1' cannot be played: it needs a decoder that is not "
                                "installed (%2).")
-                    .arg(QFileInfo(fileName_).fileName(), codecs_.first().description));
+                    .arg(paths::nameOf(fileName_), codecs_.first().description));
 }
 
 void MpvEngine::completeLoading() {
@@ -245,7 +245,7 @@ void MpvEngine::completeLoading() {
     openTimer_.stop();
     if (url_ == fileName_)
         for (const QString& sub : localmedia::subtitlesBeside(fileName_))
-            session_->command({"sub-add", QFile::encodeName(sub), "auto"});
+            session_->command({"sub-add", paths::toNative(sub), "auto"});
     const QVariantList tracks = session_->property("track-list").toList();
     updateTracks(tracks);
     hasAudio_ = std::any_of(tracks.begin(), tracks.end(), [](const QVariant& t) {
@@ -384,7 +384,7 @@ void MpvEngine::open(const QString& path) {
 // stop.
 void MpvEngine::openTimedOut() {
     if (readyState_ != ReadyLoading) return;
-    const QString name = QFileInfo(fileName_).fileName();
+    const QString name = paths::nameOf(fileName_);
     entryId_ = -1; // whatever mpv still sends about it is ignored
     session_->command({"stop"});
     failLoading(QStringLiteral("timeout"),
@@ -473,7 +473,7 @@ void MpvEngine::addSubtitleFile(const QString& path) {
     flushSignals();
     if (subtitles() == before)
         throw Failure(QStringLiteral("The file '%1' holds no subtitles that can be read.")
-                          .arg(QFileInfo(path).fileName()));
+                          .arg(paths::nameOf(path)));
 }
 
 void MpvEngine::seekTo(double seconds) {
