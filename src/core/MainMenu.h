@@ -23,6 +23,10 @@ struct MainMenu {
     QAction* mnuPause = nullptr;
     QAction* mnuStop = nullptr;
     QAction* mnuD11 = nullptr;
+    // The chapters of the loaded media (a disc's entry points).
+    QAction* mnuNextChapter = nullptr;
+    QAction* mnuPrevChapter = nullptr;
+    QAction* mnuD14 = nullptr;
     QAction* mnuMin = nullptr;
     QAction* mnuD12 = nullptr;
     // The loaded media's tracks, one checkable item each (playback/TrackMenus).
@@ -31,6 +35,11 @@ struct MainMenu {
     QAction* mnuSubOff = nullptr;
     QAction* mnuD13 = nullptr;
     QAction* mnuSubLoad = nullptr;
+    // Both sound channels, or one alone on both speakers (playback/AudioChannelMenu).
+    QMenu* mnuChannel = nullptr;
+    QAction* mnuStereo = nullptr;
+    QAction* mnuLeft = nullptr;
+    QAction* mnuRight = nullptr;
 
     QMenu* mnuSize = nullptr;
     QAction* mnu100 = nullptr;
