@@ -189,21 +189,24 @@ private Q_SLOTS:
         QTest::keyClick(form.get(), Qt::Key_Space);
         QTRY_COMPARE(engine->playState(), int(MediaEngine::Paused));
 
-        QSignalSpy seeks(engine, &MediaEngine::seeked);
+        const auto at = [&](double seconds) { return qAbs(engine->position() - seconds) < 0.5; };
+        const double second = 249 / 75.0, third = 473 / 75.0;
         QTest::keyClick(form.get(), Qt::Key_PageDown);
         QTRY_COMPARE_WITH_TIMEOUT(onScreen(), kGreen, kWait);
-        QTRY_VERIFY(qAbs(engine->position() - 249 / 75.0) < 0.5);
+        QTRY_VERIFY(at(second));
         QTest::keyClick(form.get(), Qt::Key_PageDown);
         QTRY_COMPARE_WITH_TIMEOUT(onScreen(), kBlue, kWait);
+        QTRY_VERIFY(at(third));
         QTest::keyClick(form.get(), Qt::Key_PageUp);
         QTRY_COMPARE_WITH_TIMEOUT(onScreen(), kGreen, kWait);
-        QCOMPARE(seeks.size(), 3);
+        QTRY_VERIFY(at(second));
         // Past the last chapter there is nowhere to go.
         QTest::keyClick(form.get(), Qt::Key_PageDown);
         QTRY_COMPARE_WITH_TIMEOUT(onScreen(), kBlue, kWait);
+        QTRY_VERIFY(at(third));
         QTest::keyClick(form.get(), Qt::Key_PageDown);
         QTest::qWait(300);
-        QCOMPARE(seeks.size(), 4);
+        QVERIFY2(at(third), qPrintable(QString::number(engine->position())));
         QCOMPARE(onScreen(), kBlue);
     }
 

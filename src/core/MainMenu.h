@@ -23,12 +23,12 @@ struct MainMenu {
     QAction* mnuPause = nullptr;
     QAction* mnuStop = nullptr;
     QAction* mnuD11 = nullptr;
+    QAction* mnuMin = nullptr;
+    QAction* mnuD12 = nullptr;
     // The chapters of the loaded media (a disc's entry points).
     QAction* mnuNextChapter = nullptr;
     QAction* mnuPrevChapter = nullptr;
     QAction* mnuD14 = nullptr;
-    QAction* mnuMin = nullptr;
-    QAction* mnuD12 = nullptr;
     // The loaded media's tracks, one checkable item each (playback/TrackMenus).
     QMenu* mnuAudio = nullptr;
     QMenu* mnuSubtitles = nullptr;

@@ -47,6 +47,8 @@ void buildMenuBar(MainMenu& m, QMenuBar* bar) {
     for (QAction* a : {m.mnuRun, m.mnuPause, m.mnuStop})
         a->setEnabled(false);
     m.mnuD11 = m.mnuAction->addSeparator();
+    m.mnuMin = item(m.mnuAction, QStringLiteral("Pause && &Minimize"), QKeySequence(Qt::Key_F4));
+    m.mnuD12 = m.mnuAction->addSeparator();
     m.mnuNextChapter =
         item(m.mnuAction, QStringLiteral("&Next Chapter"), QKeySequence(Qt::Key_PageDown));
     m.mnuPrevChapter =
@@ -54,8 +56,6 @@ void buildMenuBar(MainMenu& m, QMenuBar* bar) {
     for (QAction* a : {m.mnuNextChapter, m.mnuPrevChapter})
         a->setEnabled(false);
     m.mnuD14 = m.mnuAction->addSeparator();
-    m.mnuMin = item(m.mnuAction, QStringLiteral("Pause && &Minimize"), QKeySequence(Qt::Key_F4));
-    m.mnuD12 = m.mnuAction->addSeparator();
     m.mnuAudio = m.mnuAction->addMenu(QStringLiteral("&Audio"));
     m.mnuChannel = m.mnuAction->addMenu(QStringLiteral("Audio &Channel"));
     m.mnuStereo = checkable(m.mnuChannel, QStringLiteral("&Stereo"), {});
