@@ -1,5 +1,7 @@
 #include "ScriptedEngine.h"
 
+#include "platform/Chapters.h"
+
 #include <algorithm>
 
 ScriptedEngine::ScriptedEngine(QWidget* parent) : MediaEngine(parent) {
@@ -105,6 +107,17 @@ void ScriptedEngine::seekTo(double seconds) {
     at = std::clamp(seconds, 0.0, length > 0 ? length : seconds);
     record(QStringLiteral("seek:") + QString::number(at));
     Q_EMIT seeked(at);
+}
+
+void ScriptedEngine::stepChapter(int step) {
+    record(QStringLiteral("chapter:") + QString::number(step));
+    if (const std::optional<double> to = chapters::stepTarget(chapters(), at, step)) seekTo(*to);
+}
+
+void ScriptedEngine::setAudioChannel(int c) {
+    check("setAudioChannel");
+    record(QStringLiteral("channel:") + QString::number(c));
+    channel = c;
 }
 
 void ScriptedEngine::setVolume(int percent) {

@@ -38,6 +38,8 @@ public:
     bool queued = false;
     QStringList unplayable;      // paths whose loading ends in an error, as a damaged file's does
     QList<MediaTrack> trackList; // what tracks() answers; setTracks() announces a change
+    QList<double> chapterList;   // what chapters() answers
+    int channel = ChannelStereo;
 
     // The playback commands among the calls: play, pause, stop, open:..., fileName:...
     QStringList commands() const;
@@ -66,6 +68,12 @@ public:
     void seekTo(double seconds) override;
     void seekBy(double delta) override { seekTo(at + delta); }
     bool hasVideo() const override { return video && !file.isEmpty(); }
+    QList<double> chapters() const override {
+        return file.isEmpty() ? QList<double>() : chapterList;
+    }
+    void stepChapter(int step) override;
+    int audioChannel() const override { return channel; }
+    void setAudioChannel(int c) override;
     int volume() const override { return vol; }
     void setVolume(int percent) override;
     bool muted() const override { return mute; }

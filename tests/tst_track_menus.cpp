@@ -5,10 +5,12 @@
 #include "RealPlayerFixture.h"
 
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QtEndian>
 #include <sys/stat.h>
 
 namespace {
@@ -20,6 +22,56 @@ QString selectedTitle(const QList<MediaTrack>& tracks, const QString& kind) {
     for (const MediaTrack& t : tracks)
         if (t.kind == kind && t.selected) return t.title;
     return QStringLiteral("(none)");
+}
+
+// The frequency of a tone, from how often it crosses zero.
+double toneHz(const QList<qint16>& samples, int rate) {
+    int crossings = 0;
+    for (qsizetype i = 1; i < samples.size(); ++i)
+        crossings += (samples.at(i - 1) < 0) != (samples.at(i) < 0);
+    return crossings / 2.0 / (double(samples.size()) / rate);
+}
+
+// The two channels of a 16-bit stereo WAV file, from `skipSeconds` in; empty when it is not one.
+struct Channels {
+    QList<qint16> left, right;
+    int rate = 0;
+};
+Channels readWav(const QString& path, double skipSeconds) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = f.readAll();
+    if (!bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE") return {};
+    const auto u16 = [&](qsizetype at) {
+        return qFromLittleEndian<quint16>(bytes.constData() + at);
+    };
+    const auto u32 = [&](qsizetype at) {
+        return qFromLittleEndian<quint32>(bytes.constData() + at);
+    };
+    Channels out;
+    int channels = 0, bits = 0;
+    for (qsizetype at = 12; at + 8 <= bytes.size();) {
+        const QByteArray id = bytes.mid(at, 4);
+        qsizetype size = u32(at + 4);
+        if (id == "fmt ") {
+            channels = u16(at + 10);
+            out.rate = int(u32(at + 12));
+            bits = u16(at + 22);
+        } else if (id == "data") {
+            if (channels != 2 || bits != 16 || out.rate <= 0) return {};
+            // A file still being written has no length in its header yet.
+            if (size == 0 || at + 8 + size > bytes.size()) size = bytes.size() - at - 8;
+            const qsizetype first = qsizetype(skipSeconds * out.rate);
+            for (qsizetype frame = first; (frame + 1) * 4 <= size; ++frame) {
+                const char* p = bytes.constData() + at + 8 + frame * 4;
+                out.left << qFromLittleEndian<qint16>(p);
+                out.right << qFromLittleEndian<qint16>(p + 2);
+            }
+            return out;
+        }
+        at += 8 + size + (size & 1);
+    }
+    return {};
 }
 
 } // namespace
@@ -178,6 +230,61 @@ private Q_SLOTS:
             QVERIFY2(messages.first().contains(message), qPrintable(messages.first()));
             QCOMPARE(engine->tracks(), before);
         }
+    }
+
+    // The Audio Channel menu: one channel alone on both speakers, heard in what the engine
+    // writes to a file while it plays a track with a tone of its own on each side.
+    void audioChannel_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("leftHz");
+        QTest::addColumn<int>("rightHz");
+        QTest::addColumn<QString>("checked");
+        QTest::newRow("stereo") << "&Stereo" << 440 << 1000 << "&Stereo*,&Left,&Right";
+        QTest::newRow("left") << "&Left" << 440 << 440 << "&Stereo,&Left*,&Right";
+        QTest::newRow("right") << "&Right" << 1000 << 1000 << "&Stereo,&Left,&Right*";
+    }
+    void audioChannel() {
+        QFETCH(QString, item);
+        QFETCH(int, leftHz);
+        QFETCH(int, rightHz);
+        QFETCH(QString, checked);
+        // A window whose engine plays into a file.
+        const QString wav = dir.filePath(QStringLiteral("heard.wav"));
+        QFile::remove(wav);
+        form.reset();
+        qputenv("ORVANE_PLAYER_AO", "pcm");
+        qputenv("ORVANE_PLAYER_AO_FILE", QFile::encodeName(wav));
+        makeWindow();
+        qputenv("ORVANE_PLAYER_AO", "null");
+        qunsetenv("ORVANE_PLAYER_AO_FILE");
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+
+        // Another channel first, so that every choice changes what plays.
+        openSubmenu(form->menu.mnuChannel, Qt::Key_C);
+        click(form->menu.mnuChannel,
+              item == QLatin1String("&Left") ? QStringLiteral("&Right") : QStringLiteral("&Left"));
+        QTRY_VERIFY(!form->menu.mnuAction->isVisible());
+        openSubmenu(form->menu.mnuChannel, Qt::Key_C);
+        click(form->menu.mnuChannel, item);
+        QTRY_VERIFY(!form->menu.mnuAction->isVisible());
+        openSubmenu(form->menu.mnuChannel, Qt::Key_C);
+        QCOMPARE(items(form->menu.mnuChannel).join(QLatin1Char(',')), checked);
+        closeMenus();
+
+        form->PlayOutsideFile(kMedia + QStringLiteral("/karaoke.mpg"));
+        QTRY_COMPARE_WITH_TIMEOUT(engine->playState(), int(MediaEngine::Playing), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(engine->playState(), int(MediaEngine::Stopped), 20000);
+        form.reset(); // the engine closes the file
+
+        const Channels heard = readWav(wav, 0.5);
+        QVERIFY2(
+            heard.left.size() > heard.rate,
+            qPrintable(QStringLiteral("%1 frames heard in %2").arg(heard.left.size()).arg(wav)));
+        const double left = toneHz(heard.left, heard.rate);
+        const double right = toneHz(heard.right, heard.rate);
+        QVERIFY2(qAbs(left - leftHz) < leftHz * 0.05, qPrintable(QString::number(left)));
+        QVERIFY2(qAbs(right - rightHz) < rightHz * 0.05, qPrintable(QString::number(right)));
     }
 };
 

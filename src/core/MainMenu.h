@@ -25,12 +25,21 @@ struct MainMenu {
     QAction* mnuD11 = nullptr;
     QAction* mnuMin = nullptr;
     QAction* mnuD12 = nullptr;
+    // The chapters of the loaded media (a disc's entry points).
+    QAction* mnuNextChapter = nullptr;
+    QAction* mnuPrevChapter = nullptr;
+    QAction* mnuD14 = nullptr;
     // The loaded media's tracks, one checkable item each (playback/TrackMenus).
     QMenu* mnuAudio = nullptr;
     QMenu* mnuSubtitles = nullptr;
     QAction* mnuSubOff = nullptr;
     QAction* mnuD13 = nullptr;
     QAction* mnuSubLoad = nullptr;
+    // Both sound channels, or one alone on both speakers (playback/AudioChannelMenu).
+    QMenu* mnuChannel = nullptr;
+    QAction* mnuStereo = nullptr;
+    QAction* mnuLeft = nullptr;
+    QAction* mnuRight = nullptr;
 
     QMenu* mnuSize = nullptr;
     QAction* mnu100 = nullptr;

@@ -91,6 +91,20 @@ public:
     // The loaded media show a picture (not sound alone).
     virtual bool hasVideo() const = 0;
 
+    // The chapters of the loaded media: where each starts, in seconds, in order; none while
+    // nothing is loaded. A disc's track has its entry points as chapters, a file the ones it
+    // holds. A step of 1 goes to the start of the next chapter; a step of -1 to the start of
+    // the one before, or of the one playing when it has played a while (chapters::stepTarget).
+    virtual QList<double> chapters() const = 0;
+    virtual void stepChapter(int step) = 0;
+
+    // Which channels of the sound play: both as they are, or the left or the right one alone
+    // on both speakers (a karaoke disc sings on one and plays the music alone on the other).
+    // Kept across files.
+    enum AudioChannel { ChannelStereo = 0, ChannelLeft = 1, ChannelRight = 2 };
+    virtual int audioChannel() const = 0;
+    virtual void setAudioChannel(int channel) = 0;
+
     // Sound, kept across files: volume in percent (0 to 100) and mute.
     virtual int volume() const = 0;
     virtual void setVolume(int percent) = 0;

@@ -124,6 +124,7 @@ void Form1::wireEvents() {
     connect(e, &MediaEngine::displaySizeChanged, this, [this](int) { geometry_.placeStrip(); });
     connect(e, &MediaEngine::tracksChanged, this, [this] { trackMenus_.refresh(); });
     connect(e, &MediaEngine::readyStateChanged, this, [this](int) { trackMenus_.refresh(); });
+    connect(e, &MediaEngine::readyStateChanged, this, [this](int) { chapterCommands_.refresh(); });
     connect(&Timer1, &QTimer::timeout, this, [this] { machine_.onTick(); });
     connect(&currentTrack, &CurrentTrack::markChanged, strip_, &TrackStrip::setBorder);
     connect(&recentList, &RecentFilesModel::changed, this,
@@ -139,6 +140,8 @@ void Form1::wireMenus() {
     connect(menu.mnuAction, &QMenu::aboutToShow, this, [this] {
         machine_.onActionMenuOpened();
         trackMenus_.refresh();
+        chapterCommands_.refresh();
+        channelMenu_.refresh();
     });
     on(menu.mnuPlayVCD, [this] { tryStep([&] { scanner_.PlayVideoCD(); }); });
     on(menu.mnuOpen, [this] { tryStep([&] { OpenFileCommand(); }); });
@@ -155,6 +158,11 @@ void Form1::wireMenus() {
     on(menu.mnuFullScreen, [this] { RunSizeCommand(SizeCommand::FullScreen); });
     on(menu.mnuSubOff, [this] { trackMenus_.choose(QStringLiteral("sub"), 0); });
     on(menu.mnuSubLoad, [this] { trackMenus_.LoadSubtitleFile(); });
+    on(menu.mnuNextChapter, [this] { chapterCommands_.NextChapter(); });
+    on(menu.mnuPrevChapter, [this] { chapterCommands_.PreviousChapter(); });
+    on(menu.mnuStereo, [this] { channelMenu_.choose(MediaEngine::ChannelStereo); });
+    on(menu.mnuLeft, [this] { channelMenu_.choose(MediaEngine::ChannelLeft); });
+    on(menu.mnuRight, [this] { channelMenu_.choose(MediaEngine::ChannelRight); });
     on(menu.mnuContext, [this] { help_.ContextMenu(); });
     on(menu.mnuMPHelp, [this] { help_.MediaPlayerHelp(); });
     on(menu.mnuOrvnHelp, [this] { help_.HelpContents(); });
@@ -162,6 +170,7 @@ void Form1::wireMenus() {
     for (int i = 0; i < 5; ++i)
         on(menu.mnuRecent[i], [this, i] { recent_.chooseRecent(i); });
     trackMenus_.refresh();
+    channelMenu_.refresh();
 }
 
 void Form1::wireDiscMenu() {

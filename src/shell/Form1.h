@@ -13,6 +13,8 @@
 #include "platform/desktop/SleepInhibitor.h"
 #include "platform/disc/Drives.h"
 #include "platform/disc/Mci.h"
+#include "playback/AudioChannelMenu.h"
+#include "playback/ChapterCommands.h"
 #include "playback/ErrorReporter.h"
 #include "playback/MediaOpener.h"
 #include "playback/PlayStateMachine.h"
@@ -135,6 +137,8 @@ private:
     HelpCommands help_;
     TrackMenus trackMenus_;
     DiscMenuPlayer* discMenu_ = nullptr; // the disc's own menus; a child of the window
+    AudioChannelMenu channelMenu_{this, *engine_, menu};
+    ChapterCommands chapterCommands_{*engine_, menu};
     // No screensaver while a film plays.
     SleepInhibitor sleep_{QStringLiteral("Playing a video")};
     SoundMemory sound_{*engine_};

@@ -49,7 +49,19 @@ void buildMenuBar(MainMenu& m, QMenuBar* bar) {
     m.mnuD11 = m.mnuAction->addSeparator();
     m.mnuMin = item(m.mnuAction, QStringLiteral("Pause && &Minimize"), QKeySequence(Qt::Key_F4));
     m.mnuD12 = m.mnuAction->addSeparator();
+    m.mnuNextChapter =
+        item(m.mnuAction, QStringLiteral("&Next Chapter"), QKeySequence(Qt::Key_PageDown));
+    m.mnuPrevChapter =
+        item(m.mnuAction, QStringLiteral("Pre&vious Chapter"), QKeySequence(Qt::Key_PageUp));
+    for (QAction* a : {m.mnuNextChapter, m.mnuPrevChapter})
+        a->setEnabled(false);
+    m.mnuD14 = m.mnuAction->addSeparator();
     m.mnuAudio = m.mnuAction->addMenu(QStringLiteral("&Audio"));
+    m.mnuChannel = m.mnuAction->addMenu(QStringLiteral("Audio &Channel"));
+    m.mnuStereo = checkable(m.mnuChannel, QStringLiteral("&Stereo"), {});
+    m.mnuLeft = checkable(m.mnuChannel, QStringLiteral("&Left"), {});
+    m.mnuRight = checkable(m.mnuChannel, QStringLiteral("&Right"), {});
+    m.mnuStereo->setChecked(true);
     m.mnuSubtitles = m.mnuAction->addMenu(QStringLiteral("Su&btitles"));
     m.mnuSubOff = checkable(m.mnuSubtitles, QStringLiteral("&Off"), {});
     m.mnuD13 = m.mnuSubtitles->addSeparator();

@@ -13,6 +13,7 @@
 #include "platform/disc/Drives.h"
 #include "platform/disc/Mci.h"
 #include "settings/PreferenceStore.h"
+#include "tracks/TrackFolders.h"
 
 namespace {
 
@@ -136,12 +137,12 @@ DriveProbe::ImageCheck DriveProbe::checkImage(const QString& path) const {
     const LookInto disc(path);
     try {
         DiscPaths::lookup(path); // reads the root: fails, with the reason, on a refused image
-        check.videoCd = DiscPaths::isFolder(paths::join(path, QStringLiteral("Mpegav"))) ||
-                        DiscPaths::isFolder(paths::join(path, QStringLiteral("Mpegsav")));
+        for (const QString& folder : track_folders::names())
+            check.videoCd = check.videoCd || DiscPaths::isFolder(paths::join(path, folder));
         if (!check.videoCd)
-            check.refusal =
-                QStringLiteral("The disc image %1 holds no Video CD (no MPEGAV or MPEGSAV folder).")
-                    .arg(path);
+            check.refusal = QStringLiteral("The disc image %1 holds no Video CD (no MPEGAV, "
+                                           "MPEGSAV or MPEG2 folder).")
+                                .arg(path);
     } catch (const Failure& f) {
         check.refusal = f.description();
     }

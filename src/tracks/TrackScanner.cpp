@@ -13,6 +13,7 @@
 #include "platform/disc/FileList.h"
 #include "tracks/DriveProbe.h"
 #include "tracks/StripInteraction.h"
+#include "tracks/TrackFolders.h"
 #include "tracks/TrackStrip.h"
 
 #include <QLocale>
@@ -20,7 +21,6 @@
 namespace {
 const QString kRefreshPattern = QStringLiteral("*.dat;*.mpg;*.mpeg");
 const QString kCommandPattern = QStringLiteral("*.dat;*.avi;*.mp*");
-const QString kMpegav = QStringLiteral("Mpegav");
 const QString kMpegsav = QStringLiteral("Mpegsav");
 } // namespace
 
@@ -52,14 +52,16 @@ TrackScanner::FolderSearch TrackScanner::searchTrackFolder(const QString& root, 
         search.found = !found.isEmpty();
         search.name = search.found && !name.isEmpty() ? found : name;
     };
-    look(kMpegav);
+    const QStringList folders = track_folders::names();
+    look(folders.first());
     if (steps.lastFailed()) {
         search.unreadable = true;
         search.error = steps.lastError();
         return search;
     }
     // Failures of the later look-ups count as nothing found.
-    if (!search.found) look(kMpegsav);
+    for (qsizetype i = 1; i < folders.size() && !search.found; ++i)
+        look(folders.at(i));
     if (!search.found && rootToo) look(QString());
     return search;
 }

@@ -43,8 +43,9 @@ public:
     static QString trackToolTip(const QString& folder, const QString& name);
 
 private:
-    // Where the tracks are on the chosen drive: "Mpegav", else "Mpegsav" (in any letter case,
-    // named as found), else (when asked) the root itself, named "".
+    // Where the tracks are on the chosen drive: the first of the track folders
+    // (track_folders::names(), in any letter case, named as found), else (when asked) the
+    // root itself, named "".
     struct FolderSearch {
         QString name;
         bool found = false;

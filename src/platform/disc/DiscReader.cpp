@@ -412,6 +412,23 @@ DiscReader::Extent DiscReader::extent(const QString& path) {
     return node->extent;
 }
 
+DiscReader::Place DiscReader::place(const QString& path) {
+    const Extent e = extent(path);
+    const qint64 perSector = e.form2 ? form2Data : isoBlock;
+    return {e.lsn, (e.size + perSector - 1) / perSector};
+}
+
+QByteArray DiscReader::readSmallFile(const QString& path, qint64 maxBytes) {
+    const Extent e = extent(path);
+    if (e.size > maxBytes)
+        throw Failure(QStringLiteral("The file %1 on %2 is larger than %3 bytes.")
+                          .arg(path, d->source)
+                          .arg(maxBytes));
+    QByteArray bytes(e.size, Qt::Uninitialized);
+    readData(e, 0, bytes.data(), e.size);
+    return bytes;
+}
+
 void DiscReader::readData(const Extent& e, qint64 offset, char* out, qint64 size) {
     const qint64 dataPerSector = e.form2 ? form2Data : isoBlock;
     const qint64 rawPerSector = e.form2 ? mode2Sector : isoBlock;

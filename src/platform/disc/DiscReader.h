@@ -55,6 +55,18 @@ public:
     // is no such entry; throws when the disc cannot be read.
     std::optional<DiscEntry> find(const QString& path);
 
+    // Where a file lies on the disc: its first sector (counted from the start of the data,
+    // as entry points count) and how many sectors it takes. Throws when there is no such file.
+    struct Place {
+        qint64 firstSector = 0;
+        qint64 sectors = 0;
+    };
+    Place place(const QString& path);
+
+    // The data of a file of at most `maxBytes` bytes; throws when there is no such file, it
+    // is larger or it cannot be read.
+    QByteArray readSmallFile(const QString& path, qint64 maxBytes);
+
 private:
     friend class DiscFile;
 

@@ -1,5 +1,7 @@
 #include "ControlBar.h"
 
+#include "SeekBar.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -16,7 +18,7 @@ constexpr double kSeekSteps = 10.0;
 
 ControlBar::ControlBar(QWidget* parent)
     : QWidget(parent), playPause_(new QToolButton(this)), stop_(new QToolButton(this)),
-      seek_(new QSlider(Qt::Horizontal, this)), time_(new QLabel(this)),
+      seek_(new SeekBar(kSeekSteps, this)), time_(new QLabel(this)),
       volume_(new QSlider(Qt::Horizontal, this)) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(2, 2, 2, 2);
@@ -90,6 +92,10 @@ void ControlBar::setPartsShown(bool buttons, bool seekBar, bool volume) {
     seek_->setVisible(seekBar);
     time_->setVisible(seekBar);
     volume_->setVisible(volume);
+}
+
+void ControlBar::setChapters(const QList<double>& starts) {
+    seek_->setChapters(starts);
 }
 
 void ControlBar::setVolume(int percent, bool muted) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 
 class QLabel;
 class QSlider;
+class SeekBar;
 class QToolButton;
 
 // Play/pause and stop buttons, the seek bar with "m:ss / m:ss", and the volume slider.
@@ -18,6 +20,8 @@ public:
     // Seconds; a position arriving while the user drags the seek bar is not shown.
     void setTimes(double position, double duration);
     void setPartsShown(bool buttons, bool seekBar, bool volume);
+    // Marks on the seek bar where chapters begin (seconds); none clears them.
+    void setChapters(const QList<double>& starts);
     int volume() const;
     // Shows a volume set elsewhere (keys, a remote control) without sending it back.
     void setVolume(int percent, bool muted);
@@ -34,7 +38,7 @@ Q_SIGNALS:
 private:
     QToolButton* playPause_;
     QToolButton* stop_;
-    QSlider* seek_;
+    SeekBar* seek_;
     QLabel* time_;
     QSlider* volume_;
     double duration_ = 0;

@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 #include "platform/disc/DiscPaths.h"
 #include "platform/disc/DiscReader.h"
+#include "platform/disc/EntryPoints.h"
 
 #include <cstring>
 #include <memory>
@@ -96,8 +97,19 @@ QByteArray containerFor(const QString& path) {
     return {};
 }
 
+QList<double> chaptersFor(const QString& path) {
+    const auto disc = DiscPaths::splitDiscPath(path);
+    if (!disc || disc->inside.isEmpty()) return {};
+    try {
+        return entry_points::chapterTimes(disc->root, disc->inside);
+    } catch (const Failure&) {
+        // A track plays all the same, from its start, without chapters.
+        return {};
+    }
+}
+
 EngineHooks engineHooks() {
-    return {urlFor, containerFor};
+    return {urlFor, containerFor, chaptersFor};
 }
 
 } // namespace discstream

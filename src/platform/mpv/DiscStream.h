@@ -3,6 +3,7 @@
 #include "EngineHooks.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 struct mpv_handle;
@@ -22,7 +23,11 @@ QString urlFor(const QString& path);
 // stream) for a Video CD or Super Video CD track or segment item on a disc, "" otherwise.
 QByteArray containerFor(const QString& path);
 
-// The two above as the engine takes them.
+// The chapters of a track on a disc: its entry points, in seconds from its start (a disc
+// plays 75 sectors a second); none for anything else or when they cannot be read.
+QList<double> chaptersFor(const QString& path);
+
+// The three above as the engine takes them.
 EngineHooks engineHooks();
 
 } // namespace discstream

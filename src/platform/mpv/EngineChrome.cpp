@@ -79,6 +79,10 @@ void EngineChrome::showTimes(double position, double duration) {
     bar_->setTimes(position, duration);
 }
 
+void EngineChrome::showChapters(const QList<double>& starts) {
+    bar_->setChapters(starts);
+}
+
 void EngineChrome::showMediaLoaded(bool loaded) {
     bar_->setMediaLoaded(loaded);
 }

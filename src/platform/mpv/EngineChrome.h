@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QTimer>
@@ -27,6 +28,7 @@ public:
 
     void showTimes(double position, double duration);
     void showMediaLoaded(bool loaded);
+    void showChapters(const QList<double>& starts);
     void showPlaying(bool playing);
     void showVolume(int percent, bool muted);
     // Follows the engine's options: which bars and parts are shown, pointer and keys.

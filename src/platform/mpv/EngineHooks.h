@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -16,4 +17,9 @@ struct EngineHooks {
     // it is not). Probing fills a 10 MB buffer from the stream and is the largest allocation
     // of a file's start. Empty: every file is probed.
     std::function<QByteArray(const QString&)> containerForPath;
+
+    // The chapters a path has that the engine cannot read from the stream itself (a disc
+    // track's entry points), as start times in seconds; none to take the stream's own.
+    // Empty: every file has the stream's chapters.
+    std::function<QList<double>(const QString&)> chaptersForPath;
 };

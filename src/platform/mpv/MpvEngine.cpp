@@ -6,6 +6,7 @@
 #include "LocalMedia.h"
 #include "MpvSession.h"
 #include "VideoView.h"
+#include "platform/Chapters.h"
 #include "platform/Failure.h"
 #include "platform/NativeFiles.h"
 #include "platform/Paths.h"
@@ -255,6 +256,8 @@ void MpvEngine::completeLoading() {
     const QSize size(session_->property("dwidth").toInt(), session_->property("dheight").toInt());
     videoSize_ = size.isEmpty() ? QSize() : size;
     duration_ = session_->property("duration").toDouble();
+    chapters_ = readChapters();
+    chrome_->showChapters(chapters_);
     sized_ = true;
     relayout();
     updateFullScreenWindow();
@@ -290,6 +293,8 @@ void MpvEngine::unload() {
     url_.clear();
     videoSize_ = QSize();
     position_ = duration_ = 0;
+    chapters_.clear();
+    chrome_->showChapters(chapters_);
     updateTracks({});
     const int oldReady = readyState_;
     setPlayStateQueued(Closed);
@@ -332,6 +337,17 @@ void MpvEngine::updateTracks(const QVariantList& trackList) {
     if (now == tracks_) return;
     tracks_ = now;
     post(Outgoing::Tracks);
+}
+
+// A disc track's entry points, else the chapters the stream holds.
+QList<double> MpvEngine::readChapters() const {
+    QList<double> starts;
+    if (hooks_.chaptersForPath) starts = hooks_.chaptersForPath(fileName_);
+    if (starts.isEmpty())
+        for (const QVariant& c : session_->property("chapter-list").toList())
+            starts.append(c.toMap().value(QStringLiteral("time")).toDouble());
+    std::sort(starts.begin(), starts.end());
+    return starts;
 }
 
 void MpvEngine::setPlayStateQueued(int state) {
@@ -490,6 +506,29 @@ void MpvEngine::seekBy(double delta) {
     // Until a seek lands, the position is still the old one: the next press goes on from
     // where the last one is heading.
     seekTo((seekPending_ ? seekTarget_ : position_) + delta);
+}
+
+void MpvEngine::stepChapter(int step) {
+    if (readyState_ != ReadyComplete) return;
+    // Quick presses go on from where the last one is heading, as seekBy's do.
+    const std::optional<double> target =
+        chapters::stepTarget(chapters_, seekPending_ ? seekTarget_ : position_, step);
+    if (target) seekTo(*target);
+}
+
+void MpvEngine::setAudioChannel(int channel) {
+    // One channel alone goes to both speakers; a source with one channel has it there already.
+    static const char* const filters[] = {
+        "",
+        "lavfi=[aformat=channel_layouts=stereo,pan=stereo|c0=c0|c1=c0]",
+        "lavfi=[aformat=channel_layouts=stereo,pan=stereo|c0=c1|c1=c1]",
+    };
+    if (channel < ChannelStereo || channel > ChannelRight)
+        throw Failure(QStringLiteral("There is no audio channel %1.").arg(channel));
+    if (channel == audioChannel_) return;
+    if (!session_->setPropertyString("af", filters[channel]))
+        throw Failure(QStringLiteral("The audio channel could not be chosen."));
+    audioChannel_ = channel;
 }
 
 void MpvEngine::setVolume(int percent) {

@@ -27,7 +27,8 @@ struct mpv_event;
 //
 // mouseMoved gives x and y in pixels of the picture, button as 1/2/4 for left/right/middle
 // and shift as 1/2/4 for Shift/Ctrl/Alt.
-// Environment: ORVANE_PLAYER_AO, if set, is passed to mpv as its "ao" option (e.g. "null").
+// Environment: ORVANE_PLAYER_AO, if set, is passed to mpv as its "ao" option (e.g. "null");
+// ORVANE_PLAYER_AO_FILE, if set, names the file the "pcm" output writes.
 class MpvEngine final : public MediaEngine {
     Q_OBJECT
 public:
@@ -76,6 +77,10 @@ public:
     void seekTo(double seconds) override;
     void seekBy(double delta) override;
     bool hasVideo() const override { return sized_ && videoSize_.isValid(); }
+    QList<double> chapters() const override { return chapters_; }
+    void stepChapter(int step) override;
+    int audioChannel() const override { return audioChannel_; }
+    void setAudioChannel(int channel) override;
     int volume() const override { return volume_; }
     void setVolume(int percent) override;
     bool muted() const override { return muted_; }
@@ -111,6 +116,7 @@ private:
     void openTimedOut();
     void checkAudioOutput(const QString& currentAo);
     void updateTracks(const QVariantList& trackList);
+    QList<double> readChapters() const;
     void post(Outgoing::Kind kind, int a = 0, int b = 0, const QString& text = {});
     void flushSignals();
     void setPlayStateQueued(int state);
@@ -154,6 +160,8 @@ private:
     int volume_ = 100;
     bool muted_ = false;
     double duration_ = 0;
+    QList<double> chapters_;
+    int audioChannel_ = ChannelStereo;
 
     QString errorCode_;
     QString errorDescription_;

@@ -52,6 +52,9 @@ MpvSession::MpvSession() {
     const QByteArray ao = qgetenv("ORVANE_PLAYER_AO");
     if (!ao.isEmpty()) option("ao", ao.constData());
     requestedAo_ = QString::fromLocal8Bit(ao);
+    // Tests hear what the engine plays through the "pcm" output's file.
+    const QByteArray aoFile = qgetenv("ORVANE_PLAYER_AO_FILE");
+    if (!aoFile.isEmpty()) option("ao-pcm-file", aoFile.constData());
 
     mpv_render_param params[] = {
         {MPV_RENDER_PARAM_API_TYPE, const_cast<char*>(MPV_RENDER_API_TYPE_SW)},

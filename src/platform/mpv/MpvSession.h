@@ -19,7 +19,8 @@ struct mpv_node;
 // properties, and the way mpv's events reach the UI thread. It knows nothing of widgets or
 // of the engine's states; its owner handles the events.
 //
-// Environment: ORVANE_PLAYER_AO, if set, is passed to mpv as its "ao" option (e.g. "null").
+// Environment: ORVANE_PLAYER_AO, if set, is passed to mpv as its "ao" option (e.g. "null");
+// ORVANE_PLAYER_AO_FILE, if set, as its "ao-pcm-file" (where ORVANE_PLAYER_AO=pcm writes).
 class MpvSession final : public QObject {
     Q_OBJECT
 public:
