@@ -15,8 +15,6 @@ GlPicture::GlPicture(GlFrames& frames, QWidget* view) : QOpenGLWidget(view), fra
 
 GlPicture::~GlPicture() {
     releaseGl();
-    // The context goes in QOpenGLWidget's destructor, when this class is gone already.
-    if (QOpenGLContext* c = context()) disconnect(c, nullptr, this, nullptr);
 }
 
 void GlPicture::setShowsPicture(bool on) {
@@ -26,10 +24,8 @@ void GlPicture::setShowsPicture(bool on) {
 }
 
 void GlPicture::initializeGL() {
-    // The blitter belongs to this widget's context, which goes when the widget leaves its
-    // window or is deleted.
-    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &GlPicture::releaseGl,
-            Qt::UniqueConnection);
+    // The blitter belongs to this widget's context, which stays as long as the widget: the
+    // widget never moves to another window (whose context would be another).
     blitter_.create();
 }
 

@@ -10,9 +10,8 @@
 namespace render_path {
 
 Request parseRequest(const QByteArray& value) {
-    const QByteArray v = value.trimmed().toLower();
-    if (v == "opengl") return Request::OpenGL;
-    if (v == "software") return Request::Software;
+    if (value == "opengl") return Request::OpenGL;
+    if (value == "software") return Request::Software;
     return Request::Automatic;
 }
 
