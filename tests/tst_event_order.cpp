@@ -1,5 +1,6 @@
 #include "ScriptedEngine.h"
 #include "platform/mpv/MpvEngine.h"
+#include "platform/mpv/RenderPath.h"
 
 #include <QtTest>
 #include <memory>
@@ -80,8 +81,15 @@ bool runStep(MediaEngine& e, const QString& step) {
 class TestEventOrder : public QObject {
     Q_OBJECT
 
+public:
+    // ORVANE_PLAYER_RENDER=opengl runs every case on the OpenGL path (ctest does so once).
+    static void initMain() { render_path::prepareApplication(); }
+
 private Q_SLOTS:
-    void initTestCase() { qputenv("ORVANE_PLAYER_AO", "null"); }
+    void initTestCase() {
+        qputenv("ORVANE_PLAYER_AO", "null");
+        QCOMPARE(MpvEngine().drawsWithOpenGL(), qgetenv("ORVANE_PLAYER_RENDER") == "opengl");
+    }
 
     void signalsComeInTheEnginesOrder_data() {
         QTest::addColumn<QString>("engine");

@@ -1,8 +1,10 @@
+#include "TestPicture.h"
 #include "platform/EventLoop.h"
 #include "platform/Failure.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
 #include "platform/mpv/MpvEngine.h"
+#include "platform/mpv/RenderPath.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -82,6 +84,10 @@ QWidget* fullScreenWindow(const QWidget* engine) {
 
 class TestMpvEngine : public QObject {
     Q_OBJECT
+
+public:
+    // ORVANE_PLAYER_RENDER=opengl runs every case on the OpenGL path (ctest does so once).
+    static void initMain() { render_path::prepareApplication(); }
 
 private Q_SLOTS:
     void initTestCase() { qputenv("ORVANE_PLAYER_AO", "null"); }
@@ -224,6 +230,12 @@ private Q_SLOTS:
         e.open(media("clip.mpg"));
         QTRY_COMPARE_WITH_TIMEOUT(e.playState(), int(MediaEngine::Playing), kWait);
         QTRY_VERIFY_WITH_TIMEOUT(distinctColours(e.grab(e.pictureRect()).toImage()) > 16, kWait);
+        QCOMPARE(e.drawsWithOpenGL(), qgetenv("ORVANE_PLAYER_RENDER") == "opengl");
+        // The clip's own picture, the right way round, and moving.
+        const QImage first = e.grab(e.pictureRect()).toImage();
+        const QString wrong = test_picture::testsrcMismatch(first);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QTRY_VERIFY_WITH_TIMEOUT(e.grab(e.pictureRect()).toImage() != first, kWait);
     }
 
     void endStopsBeforeEndOfStreamAndPlayRestarts() {

@@ -2,6 +2,7 @@
 // the menu keys in full screen, the strip's place after it, and sizes that fit the screen.
 #include "RealPlayerFixture.h"
 #include "platform/EventLoop.h"
+#include "platform/mpv/RenderPath.h"
 #include "settings/frmOptions.h"
 #include "tracks/TrackStrip.h"
 
@@ -48,10 +49,15 @@ class TestWindowKeys : public QObject, RealPlayerFixture {
         return full;
     }
 
+public:
+    static void initMain() { render_path::prepareApplication(); }
+
 private Q_SLOTS:
     void initTestCase() { setUpEngine(); }
     void init() {
         makeWindow();
+        // ORVANE_PLAYER_RENDER=opengl runs every case on the OpenGL path (ctest does so once).
+        QCOMPARE(engine->drawsWithOpenGL(), qgetenv("ORVANE_PLAYER_RENDER") == "opengl");
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
@@ -64,7 +70,10 @@ private Q_SLOTS:
     // adds later may shift it by its own half.
     void startsCentredOnTheScreen() {
         const QPoint off = form->frameGeometry().center() - available().center();
-        QVERIFY2(qAbs(off.x()) <= 4 && qAbs(off.y()) <= 4,
+        const QRect inner = form->QWidget::geometry(), outer = form->frameGeometry();
+        const int slackX = 4 + (outer.width() - inner.width()) / 2;
+        const int slackY = 4 + (outer.height() - inner.height()) / 2;
+        QVERIFY2(qAbs(off.x()) <= slackX && qAbs(off.y()) <= slackY,
                  qPrintable(QStringLiteral("%1,%2").arg(off.x()).arg(off.y())));
     }
 

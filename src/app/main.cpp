@@ -2,6 +2,7 @@
 #include "platform/Paths.h"
 #include "platform/mpv/DiscStream.h"
 #include "platform/mpv/MpvEngine.h"
+#include "platform/mpv/RenderPath.h"
 #include "shell/CommandLine.h"
 #include "shell/Form1.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char* argv[]) {
     }
     const QStringList& files = reading.files;
     int qtArgc = 1;
+    render_path::prepareApplication();
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName(productName());
     QApplication::setApplicationVersion(QStringLiteral(ORVANE_VERSION));

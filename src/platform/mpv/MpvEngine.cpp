@@ -3,6 +3,7 @@
 #include "EngineChrome.h"
 #include "EngineOptions.h"
 #include "EngineSizing.h"
+#include "GlPicture.h"
 #include "LocalMedia.h"
 #include "MpvSession.h"
 #include "VideoView.h"
@@ -60,7 +61,7 @@ MpvEngine::MpvEngine(EngineHooks hooks, QWidget* parent)
         options_[o.id] = o.initial;
 
     // mpv first: if it cannot start, no widgets exist yet that would need tearing down.
-    session_ = std::make_unique<MpvSession>();
+    makeSession();
     session_->onEvent = [this](const mpv_event& e) { handleEvent(e); };
     // All pending events are turned into state changes and queued signals before any
     // signal goes out. A handler that yields may re-enter the drain; it then pulls the
@@ -76,9 +77,16 @@ MpvEngine::MpvEngine(EngineHooks hooks, QWidget* parent)
     fullView_->setFocusPolicy(Qt::StrongFocus);
     for (VideoView* v : {view_, fullView_.get()}) {
         connect(v, &VideoView::needsFrame, session_.get(), &MpvSession::requestFrame);
+        if (session_->glFrames()) continue;
         v->setRenderer([this](unsigned char* pixels, QSize size, qsizetype stride) {
             return session_->renderInto(pixels, size, stride);
         });
+    }
+    if (GlFrames* frames = session_->glFrames()) {
+        glPicture_ = new GlPicture(*frames, view_);
+        glFullPicture_ = new GlPicture(*frames, fullView_.get());
+        for (GlPicture* p : {glPicture_, glFullPicture_})
+            connect(p, &QOpenGLWidget::frameSwapped, session_.get(), &MpvSession::reportSwap);
     }
     chrome_ = std::make_unique<EngineChrome>(*this, *session_, view_, fullView_.get());
     openTimer_.setSingleShot(true);
@@ -94,8 +102,27 @@ MpvEngine::~MpvEngine() {
     chrome_.reset();
     for (VideoView* v : {view_, fullView_.get()})
         v->setRenderer(nullptr);
+    // The pictures use the session's frames: they go first.
+    delete glPicture_;
+    glPicture_ = nullptr;
     fullView_.reset();
+    glFullPicture_ = nullptr;
     session_.reset();
+}
+
+void MpvEngine::makeSession() {
+    const render_path::Path path = render_path::current();
+    try {
+        session_ = std::make_unique<MpvSession>(path);
+    } catch (const Failure&) {
+        if (path == render_path::Path::Software) throw;
+        qWarning("OpenGL could not be set up for the picture; it is drawn in software");
+        session_ = std::make_unique<MpvSession>(render_path::Path::Software);
+    }
+}
+
+bool MpvEngine::drawsWithOpenGL() const {
+    return session_->glFrames() != nullptr;
 }
 
 // --- events ---
@@ -565,6 +592,23 @@ void MpvEngine::renderFrame() {
         session_->skipFrame();
         return;
     }
+    showPictureOn(target);
+}
+
+GlPicture* MpvEngine::glPicture(const VideoView* view) const {
+    return view == view_ ? glPicture_ : glFullPicture_;
+}
+
+void MpvEngine::showPictureOn(VideoView* target) {
+    if (GlPicture* picture = glPicture(target)) {
+        // Drawn now, at the size of the picture's pixels, and shown when the picture paints.
+        const QSize pixels = (QSizeF(picture->size()) * picture->devicePixelRatioF()).toSize();
+        if (!session_->renderGl(pixels)) return;
+        for (VideoView* v : {view_, fullView_.get()})
+            glPicture(v)->setShowsPicture(v == target);
+        picture->update();
+        return;
+    }
     for (VideoView* v : {view_, fullView_.get()})
         v->setShowsPicture(v == target);
     // The view draws the frame when it paints (MpvSession::renderInto).
@@ -574,6 +618,8 @@ void MpvEngine::renderFrame() {
 void MpvEngine::clearFrame() {
     view_->setShowsPicture(false);
     fullView_->setShowsPicture(false);
+    for (GlPicture* p : {glPicture_, glFullPicture_})
+        if (p) p->setShowsPicture(false);
 }
 
 // --- layout ---

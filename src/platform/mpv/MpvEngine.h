@@ -15,12 +15,14 @@
 #include <memory>
 
 class EngineChrome;
+class GlPicture;
 class MpvSession;
 class VideoView;
 struct mpv_event;
 
 // The media engine on libmpv: mpv decodes on its own threads (MpvSession), renders in
-// software into a buffer this widget paints, and reports through events drained on the UI
+// software into the view's pixels or, where OpenGL is in hardware, with OpenGL into a
+// picture over the view (render_path), and reports through events drained on the UI
 // thread. This class keeps the engine's contract: load states, the order of its signals,
 // missing codecs and error texts, the size it takes (worked out by engine_sizing). The
 // bars, keys, menu and dialogs around the picture are EngineChrome's.
@@ -29,6 +31,7 @@ struct mpv_event;
 // and shift as 1/2/4 for Shift/Ctrl/Alt.
 // Environment: ORVANE_PLAYER_AO, if set, is passed to mpv as its "ao" option (e.g. "null");
 // ORVANE_PLAYER_AO_FILE, if set, names the file the "pcm" output writes.
+// ORVANE_PLAYER_RENDER=opengl or =software forces a drawing path (render_path).
 class MpvEngine final : public MediaEngine {
     Q_OBJECT
 public:
@@ -91,6 +94,8 @@ public:
 
     // Where the picture is drawn, in this widget's coordinates (inside the video border).
     QRect pictureRect() const;
+    // Whether the picture is drawn with OpenGL (else in software).
+    bool drawsWithOpenGL() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -121,8 +126,11 @@ private:
     void flushSignals();
     void setPlayStateQueued(int state);
 
+    void makeSession();
     void renderFrame();
     VideoView* activeView() const;
+    GlPicture* glPicture(const VideoView* view) const; // nullptr on the software path
+    void showPictureOn(VideoView* target);
     void clearFrame();
 
     engine_sizing::Inputs sizingInputs() const;
@@ -135,6 +143,8 @@ private:
     std::unique_ptr<MpvSession> session_;
     VideoView* view_ = nullptr;
     std::unique_ptr<VideoView> fullView_; // top-level, shown for DisplaySize 3
+    GlPicture* glPicture_ = nullptr;      // over view_, on the OpenGL path
+    GlPicture* glFullPicture_ = nullptr;  // over fullView_, on the OpenGL path
     std::unique_ptr<EngineChrome> chrome_;
 
     QString fileName_;

@@ -1,6 +1,7 @@
 #include "MpvSession.h"
 
 #include "DiscStream.h"
+#include "GlFrames.h"
 #include "platform/Failure.h"
 
 #include <QVariantMap>
@@ -10,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-MpvSession::MpvSession() {
+MpvSession::MpvSession(render_path::Path path) : path_(path) {
     // mpv refuses to start unless numbers are parsed the C way; Qt sets the user's locale.
     std::setlocale(LC_NUMERIC, "C");
     mpv_ = mpv_create();
@@ -45,7 +46,8 @@ MpvSession::MpvSession() {
     option("audio-file-auto", "no");
     option("terminal", "no");
     option("msg-level", "all=warn");
-    option("hwdec", "no");
+    // Hardware decoding hands its frames to OpenGL; in software it would only copy them back.
+    option("hwdec", path == render_path::Path::OpenGL ? "auto-safe" : "no");
     // Without a sound device playback goes on silently; a warning tells the user.
     option("audio-fallback-to-null", "yes");
     // ORVANE_PLAYER_AO picks mpv's audio output ("null" for silent test runs).
@@ -60,7 +62,19 @@ MpvSession::MpvSession() {
         {MPV_RENDER_PARAM_API_TYPE, const_cast<char*>(MPV_RENDER_API_TYPE_SW)},
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
-    if (mpv_initialize(mpv_) < 0 || mpv_render_context_create(&render_, mpv_, params) < 0) {
+    bool started = mpv_initialize(mpv_) >= 0;
+    try {
+        if (started && path == render_path::Path::OpenGL) {
+            gl_ = std::make_unique<GlFrames>();
+            render_ = gl_->createRenderer(mpv_);
+        } else if (started && mpv_render_context_create(&render_, mpv_, params) < 0) {
+            render_ = nullptr;
+        }
+    } catch (const Failure&) {
+        render_ = nullptr;
+    }
+    if (!render_) {
+        gl_.reset();
         mpv_terminate_destroy(mpv_);
         mpv_ = nullptr;
         throw Failure(QStringLiteral("The media engine (libmpv) could not be started."));
@@ -80,7 +94,11 @@ MpvSession::~MpvSession() {
     // The render context goes first (mpv requires it); clearing the callbacks before waits
     // for any that are running, so none can reach this object afterwards.
     mpv_render_context_set_update_callback(render_, nullptr, nullptr);
-    mpv_render_context_free(render_);
+    if (gl_)
+        gl_->freeRenderer(render_);
+    else
+        mpv_render_context_free(render_);
+    gl_.reset();
     mpv_set_wakeup_callback(mpv_, nullptr, nullptr);
     mpv_terminate_destroy(mpv_);
 }
@@ -150,6 +168,10 @@ bool MpvSession::renderInto(unsigned char* pixels, QSize size, qsizetype stride)
 // mpv's video output stalls each frame until it has been rendered, so a frame nobody sees is
 // still taken.
 void MpvSession::skipFrame() {
+    if (gl_) {
+        gl_->skip(render_);
+        return;
+    }
     int skip = 1;
     int block = 0;
     mpv_render_param params[] = {
@@ -158,6 +180,14 @@ void MpvSession::skipFrame() {
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
     mpv_render_context_render(render_, params);
+}
+
+bool MpvSession::renderGl(QSize size) {
+    return gl_ && gl_->render(render_, size);
+}
+
+void MpvSession::reportSwap() {
+    mpv_render_context_report_swap(render_);
 }
 
 void MpvSession::command(const QList<QByteArray>& args) {

@@ -9,14 +9,20 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
+
+#include "RenderPath.h"
+
+class GlFrames;
 
 struct mpv_handle;
 struct mpv_render_context;
 struct mpv_event;
 struct mpv_node;
 
-// One libmpv player: the handle with our options, the software render context, commands and
-// properties, and the way mpv's events reach the UI thread. It knows nothing of widgets or
+// One libmpv player: the handle with our options, the render context (software, or OpenGL
+// with hardware decoding), commands and properties, and the way mpv's events reach the UI
+// thread. It knows nothing of widgets or
 // of the engine's states; its owner handles the events.
 //
 // Environment: ORVANE_PLAYER_AO, if set, is passed to mpv as its "ao" option (e.g. "null");
@@ -24,8 +30,8 @@ struct mpv_node;
 class MpvSession final : public QObject {
     Q_OBJECT
 public:
-    // Throws Failure when libmpv cannot start.
-    MpvSession();
+    // Throws Failure when libmpv cannot start, or cannot draw on the path asked for.
+    explicit MpvSession(render_path::Path path = render_path::Path::Software);
     ~MpvSession() override;
 
     // Called on the UI thread for each pending event, then once after the last of a drain.
@@ -53,6 +59,12 @@ public:
     bool frameDue();
     bool renderInto(unsigned char* pixels, QSize size, qsizetype stride);
     void skipFrame();
+    // The OpenGL path: drawing the frame into the texture the views show (glFrames()), and
+    // telling mpv when a view has put it on screen.
+    render_path::Path path() const { return path_; }
+    GlFrames* glFrames() const { return gl_.get(); }
+    bool renderGl(QSize size);
+    void reportSwap();
 
     static QVariant toVariant(const mpv_node& node);
     static QString errorString(int error);
@@ -66,6 +78,8 @@ private:
 
     mpv_handle* mpv_ = nullptr;
     mpv_render_context* render_ = nullptr;
+    render_path::Path path_;
+    std::unique_ptr<GlFrames> gl_; // the OpenGL path's context, made before render_
     std::atomic<bool> wakePending_{false};
     std::atomic<bool> framePending_{false};
     bool forceFrame_ = false;
