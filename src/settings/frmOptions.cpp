@@ -33,11 +33,11 @@ constexpr Preferences::Name kBoxes[] = {Preferences::AutoPlay, Preferences::Cont
 frmOptions::frmOptions(QWidget* owner, Preferences& preferences, DriveListModel& drives)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       preferences_(preferences), drives_(drives) {
-    setWindowTitle(productName() + QStringLiteral(" : Options"));
+    setWindowTitle(productName() + tr(" : Options"));
     setModal(true);
     const QFont font = dialogFont(this);
 
-    auto* label = new QLabel(QStringLiteral("By default use this Drive to play media :"), this);
+    auto* label = new QLabel(tr("By default use this Drive to play media :"), this);
     label->setFont(font);
     label->move(twips::toPixels(330), twips::toPixels(210));
     label->adjustSize();
@@ -65,10 +65,10 @@ frmOptions::frmOptions(QWidget* owner, Preferences& preferences, DriveListModel&
                     if (kBoxes[i] == name) chks_[i]->setChecked(value == 1);
             });
 
-    cmdOK_ = new QPushButton(QStringLiteral("&Ok"), this);
+    cmdOK_ = new QPushButton(tr("&Ok"), this);
     cmdOK_->setGeometry(twips::rect(1065, 1920, 1171, 345));
     cmdOK_->setDefault(true);
-    cmdCancel_ = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel_ = new QPushButton(tr("&Cancel"), this);
     cmdCancel_->setGeometry(twips::rect(2775, 1920, 1171, 345));
 
     connect(cmdOK_, &QPushButton::clicked, this, [this] {

@@ -132,7 +132,7 @@ private:
     HelpCommands help_;
     TrackMenus trackMenus_;
     // No screensaver while a film plays.
-    SleepInhibitor sleep_{QStringLiteral("Playing a video")};
+    SleepInhibitor sleep_{tr("Playing a video")};
     SoundMemory sound_{*engine_};
     // The desktop's remote control (MPRIS on the session bus); last, so it goes first.
     MprisService remote_;

@@ -2,6 +2,7 @@
 
 #include "platform/Failure.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,14 +11,21 @@ namespace localmedia {
 
 void checkPlayable(const QString& path) {
     const QFileInfo info(path);
-    if (!info.exists()) throw Failure(QStringLiteral("The file '%1' does not exist.").arg(path));
-    if (info.isDir()) throw Failure(QStringLiteral("'%1' is a folder, not a file.").arg(path));
+    if (!info.exists())
+        throw Failure(
+            QCoreApplication::translate("localmedia", "The file '%1' does not exist.").arg(path));
+    if (info.isDir())
+        throw Failure(
+            QCoreApplication::translate("localmedia", "'%1' is a folder, not a file.").arg(path));
     if (!info.isFile())
-        throw Failure(QStringLiteral("'%1' is not an ordinary file (a pipe, a device or a "
-                                     "socket) and cannot be played.")
+        throw Failure(QCoreApplication::translate("localmedia",
+                                                  "'%1' is not an ordinary file (a pipe, "
+                                                  "a device or a socket) and cannot be "
+                                                  "played.")
                           .arg(path));
     if (!info.isReadable())
-        throw Failure(QStringLiteral("The file '%1' cannot be read.").arg(path));
+        throw Failure(
+            QCoreApplication::translate("localmedia", "The file '%1' cannot be read.").arg(path));
 }
 
 QByteArray mpvPath(const QString& path) {
