@@ -627,6 +627,10 @@ FFmpeg %4</translation>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
+    <message>
+        <source>To play this file your system needs the following codecs to be installed : </source>
+        <translation>Um diese Datei abzuspielen, müssen auf Ihrem System die folgenden Codecs installiert sein : </translation>
+    </message>
 </context>
 <context>
     <name>frmOptions</name>

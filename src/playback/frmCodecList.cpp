@@ -44,8 +44,7 @@ frmCodecList::frmCodecList(QWidget* owner)
 }
 
 QString frmCodecList::listText(const QString& entries) {
-    return QStringLiteral(
-               "To play this file your system needs the following codecs to be installed : ") +
+    return tr("To play this file your system needs the following codecs to be installed : ") +
            QStringLiteral("\r\n") + entries;
 }
 
