@@ -606,7 +606,7 @@ FFmpeg %4</translation>
     </message>
     <message>
         <source>This program comes with no warranty. Its authors are not liable for any loss or damage arising from its use.</source>
-        <translation>Dieses Programm wird ohne Gewähr geliefert. Seine Autoren haften nicht für Verluste oder Schäden, die aus seiner Benutzung entstehen.</translation>
+        <translation>Dieses Programm kommt ohne Gewähr. Seine Autoren haften für keinen Schaden aus seiner Benutzung.</translation>
     </message>
     <message>
         <source>Version %1.%2.%3</source>
@@ -640,7 +640,7 @@ FFmpeg %4</translation>
     </message>
     <message>
         <source>By default use this Drive to play media :</source>
-        <translation>Dieses Laufwerk standardmäßig zum Abspielen verwenden :</translation>
+        <translation>Dieses Laufwerk zum Abspielen verwenden :</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
@@ -649,6 +649,18 @@ FFmpeg %4</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;AutoPlay On Start</source>
+        <translation>&amp;Beim Start abspielen</translation>
+    </message>
+    <message>
+        <source>&amp;Continous Tracks/Fles Play</source>
+        <translation>Titel/Dateien &amp;fortlaufend</translation>
+    </message>
+    <message>
+        <source>&amp;Play Loop</source>
+        <translation>&amp;Endlos wiederholen</translation>
     </message>
 </context>
 <context>

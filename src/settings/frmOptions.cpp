@@ -48,10 +48,11 @@ frmOptions::frmOptions(QWidget* owner, Preferences& preferences, DriveListModel&
     // (/dev/sr0, /home) whole; longer ones are elided.
     cbDrives_->setMinimumContentsLength(12);
 
-    const char* captions[] = {"&AutoPlay On Start", "&Continous Tracks/Fles Play", "&Play Loop"};
+    const char* captions[] = {QT_TR_NOOP("&AutoPlay On Start"),
+                              QT_TR_NOOP("&Continous Tracks/Fles Play"), QT_TR_NOOP("&Play Loop")};
     const int tops[] = {660, 990, 1320};
     for (int i = 0; i < 3; ++i) {
-        chks_[i] = new QCheckBox(QString::fromLatin1(captions[i]), this);
+        chks_[i] = new QCheckBox(tr(captions[i]), this);
         chks_[i]->setFont(font);
         chks_[i]->setGeometry(twips::rect(893, tops[i], 3225, 240));
         chks_[i]->setChecked(preferences_.isOn(kBoxes[i]));
