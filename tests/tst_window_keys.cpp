@@ -3,6 +3,8 @@
 #include "RealPlayerFixture.h"
 #include "platform/EventLoop.h"
 #include "platform/mpv/RenderPath.h"
+#include "platform/mpv/ControlBar.h"
+#include "platform/mpv/EngineChrome.h"
 #include "settings/frmOptions.h"
 #include "tracks/TrackStrip.h"
 
@@ -11,6 +13,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
+#include <QToolButton>
 #include <QWheelEvent>
 
 namespace {
@@ -230,6 +233,46 @@ private Q_SLOTS:
         QTest::mouseMove(full->windowHandle(), full->rect().center() + QPoint(10, 10));
         QCOMPARE(full->cursor().shape(), Qt::ArrowCursor);
         QTRY_COMPARE_WITH_TIMEOUT(full->cursor().shape(), Qt::BlankCursor, kWait);
+    }
+
+    // In full screen the control bar comes with the pointer, across the bottom of the screen,
+    // and goes with it; while the pointer rests on the bar it stays, and its buttons work.
+    void controlBarComesWithThePointerInFullScreen() {
+        play(QStringLiteral("long.mpg"));
+        QWidget* full = goFullScreen();
+        QCOMPARE(full->geometry(), full->screen()->geometry());
+        auto* bar = full->findChild<ControlBar*>();
+        QVERIFY(bar);
+        QTRY_COMPARE_WITH_TIMEOUT(full->cursor().shape(), Qt::BlankCursor, kWait);
+        QVERIFY(!bar->isVisible());
+
+        QTest::mouseMove(full->windowHandle(), full->rect().center());
+        QVERIFY(bar->isVisible());
+        QCOMPARE(full->childAt(full->rect().center()), nullptr); // the picture stays free
+        QCOMPARE(bar->geometry(),
+                 QRect(0, full->height() - bar->height(), full->width(), bar->height()));
+        QCOMPARE(bar->visibleRegion().boundingRect(), bar->rect()); // nothing covers it
+        QTRY_VERIFY_WITH_TIMEOUT(!bar->isVisible(), kWait);
+        QCOMPARE(full->cursor().shape(), Qt::BlankCursor);
+
+        QTest::mouseMove(full->windowHandle(), bar->geometry().center());
+        QVERIFY(bar->isVisible());
+        QTest::qWait(2 * EngineChrome::kPointerHideMs);
+        QVERIFY(bar->isVisible());
+        QCOMPARE(full->cursor().shape(), Qt::ArrowCursor);
+        auto* playPause = bar->findChild<QToolButton*>();
+        QVERIFY(playPause && playPause->isVisible());
+        QTest::mouseClick(playPause, Qt::LeftButton);
+        QTRY_COMPARE(engine->playState(), int(MediaEngine::Paused));
+
+        // Back on the picture, the pointer and the bar go again.
+        QTest::mouseMove(full->windowHandle(), full->rect().center());
+        QTRY_VERIFY_WITH_TIMEOUT(!bar->isVisible(), kWait);
+        QCOMPARE(full->cursor().shape(), Qt::BlankCursor);
+        // Leaving full screen takes the bar away with the picture; the window's own stays.
+        QTest::keyClick(full, Qt::Key_Escape);
+        QTRY_VERIFY(!fullScreenWindow(form.get()));
+        QVERIFY(engine->findChild<ControlBar*>(QString(), Qt::FindDirectChildrenOnly)->isVisible());
     }
 
     // An open menu keeps its arrows: Down moves through the menu, not the volume.

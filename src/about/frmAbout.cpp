@@ -24,8 +24,8 @@
 namespace {
 
 const QString kWebAddress = QStringLiteral("https://orvane.example.org");
-const QString kSysInfoUnavailable =
-    QStringLiteral("System Information Is Unavailable At This Time");
+const char* const kSysInfoUnavailable =
+    QT_TRANSLATE_NOOP("frmAbout", "System Information Is Unavailable At This Time");
 
 frmAbout::LinkOpener& linkOpener() {
     static frmAbout::LinkOpener opener;
@@ -86,8 +86,8 @@ void frmAbout::buildControls() {
     lblVersion_->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
     const QFont bold = uiFont(8.25, true);
-    lblDescription_[0] = textLabel(this, QStringLiteral("\u00A9 2024 The Orvane team"), 870, 900);
-    lblDescription_[1] = textLabel(this, QStringLiteral("Made in Leeds, England"), 870, 1140);
+    lblDescription_[0] = textLabel(this, tr("\u00A9 2024 The Orvane team"), 870, 900);
+    lblDescription_[1] = textLabel(this, tr("Made in Leeds, England"), 870, 1140);
     lblEmail_ = textLabel(this, kWebAddress, 870, 1395);
     for (QLabel* label : {lblDescription_[0], lblDescription_[1], lblEmail_}) {
         label->setFont(bold);
@@ -99,16 +99,16 @@ void frmAbout::buildControls() {
     lblEmail_->setCursor(Qt::PointingHandCursor);
     lblEmail_->installEventFilter(this);
 
-    cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK_ = new QPushButton(tr("OK"), this);
     cmdOK_->setGeometry(twips::rect(4320, 945, 1171, 345));
     cmdOK_->setDefault(true); // Esc closes every QDialog, so OK is the cancel button too
     connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
 
-    cmdSysInfo_ = new QPushButton(QStringLiteral("&System Info..."), this);
+    cmdSysInfo_ = new QPushButton(tr("&System Info..."), this);
     cmdSysInfo_->setGeometry(twips::rect(4320, 1425, 1171, 345));
     connect(cmdSysInfo_, &QPushButton::clicked, this, [this] { StartSysInfo(); });
 
-    chkShow_ = new QCheckBox(QStringLiteral("&Don't show About window when Orvane starts."), this);
+    chkShow_ = new QCheckBox(tr("&Don't show About window when Orvane starts."), this);
     chkShow_->setChecked(true);
     // The designed box is sized for the old 8-point font; it grows rather than cut its caption.
     const QRect box = twips::rect(180, 1740, 3960, 195);
@@ -116,8 +116,7 @@ void frmAbout::buildControls() {
                           std::max(box.height(), chkShow_->sizeHint().height()));
 
     lblDisclaimer_ = new QLabel(
-        productName() +
-            QStringLiteral(" is free to use and to share unchanged. It plays Video CDs, "
+        productName() + tr(" is free to use and to share unchanged. It plays Video CDs, "
                            "disc images and media files; the discs and codecs you play keep their "
                            "own licences."),
         this);
@@ -125,8 +124,8 @@ void frmAbout::buildControls() {
     lblDisclaimer_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblDisclaimer_->setGeometry(twips::rect(120, 2190, 5460, 810));
 
-    Label1_ = new QLabel(QStringLiteral("This program comes with no warranty. Its authors are not "
-                                        "liable for any loss or damage arising from its use."),
+    Label1_ = new QLabel(tr("This program comes with no warranty. Its authors are not "
+                            "liable for any loss or damage arising from its use."),
                          this);
     Label1_->setWordWrap(true);
     Label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -140,7 +139,7 @@ void frmAbout::load(QWidget* owner) {
         move(owner->pos() + QPoint(offset, offset));
     }
     setWindowIcon(appIcon());
-    lblVersion_->setText(QStringLiteral("Version %1.%2.%3")
+    lblVersion_->setText(tr("Version %1.%2.%3")
                              .arg(ORVANE_VERSION_MAJOR)
                              .arg(ORVANE_VERSION_MINOR)
                              .arg(revisionNumber()));
@@ -181,7 +180,7 @@ void frmAbout::StartSysInfo() {
         const bool found = !folder.isEmpty() &&
                            Steps().value([&] { return fileLookup::isOrdinaryFile(tool); }, false);
         if (!found) {
-            msgbox::show(this, kSysInfoUnavailable, msgbox::Icon::None);
+            msgbox::show(this, tr(kSysInfoUnavailable), msgbox::Icon::None);
             return;
         }
         p = tool;

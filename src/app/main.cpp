@@ -5,6 +5,7 @@
 #include "platform/mpv/RenderPath.h"
 #include "shell/CommandLine.h"
 #include "shell/Form1.h"
+#include "shell/Translations.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -19,15 +20,18 @@ int main(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i)
         arguments << paths::fromNative(QByteArray(argv[i]));
     const CommandLine::Reading reading = CommandLine::read(arguments);
+    int qtArgc = 1;
     if (!reading.answer.isEmpty()) {
-        // Answered without a window, so it works where no display is.
-        std::fputs(reading.answer.toLocal8Bit().constData(), stdout);
+        // Answered without a window, so it works where no display is; in the user's language.
+        const QCoreApplication console(qtArgc, argv);
+        translations::install();
+        std::fputs(CommandLine::read(arguments).answer.toLocal8Bit().constData(), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
     const QStringList& files = reading.files;
-    int qtArgc = 1;
     render_path::prepareApplication();
     QApplication app(qtArgc, argv);
+    translations::install();
     QApplication::setApplicationName(productName());
     QApplication::setApplicationVersion(QStringLiteral(ORVANE_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Orvane"));

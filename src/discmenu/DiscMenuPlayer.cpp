@@ -34,10 +34,10 @@ bool sameFile(const QString& a, const QString& b) {
 DiscMenuPlayer::DiscMenuPlayer(QWidget* window, PlayerState& state, MediaEngine& engine,
                                QMenu* actionMenu, QAction* before, Hooks hooks)
     : QObject(window), window_(window), state_(state), engine_(engine), hooks_(std::move(hooks)),
-      discMenu_(command(window, QStringLiteral("&Disc Menu"), QKeySequence(Qt::CTRL | Qt::Key_D))),
-      next_(command(window, QStringLiteral("&Next"), QKeySequence(Qt::Key_N))),
-      previous_(command(window, QStringLiteral("P&revious"), QKeySequence(Qt::Key_P))),
-      back_(command(window, QStringLiteral("R&eturn"), QKeySequence(Qt::Key_Backspace))) {
+      discMenu_(command(window, tr("&Disc Menu"), QKeySequence(Qt::CTRL | Qt::Key_D))),
+      next_(command(window, tr("&Next"), QKeySequence(Qt::Key_N))),
+      previous_(command(window, tr("P&revious"), QKeySequence(Qt::Key_P))),
+      back_(command(window, tr("R&eturn"), QKeySequence(Qt::Key_Backspace))) {
     actionMenu->insertSeparator(before);
     actionMenu->insertActions(before, {discMenu_, next_, previous_, back_});
     connect(discMenu_, &QAction::triggered, this, [this] { DiscMenu(); });
@@ -86,7 +86,7 @@ void DiscMenuPlayer::DiscMenu() {
         navigator_ = std::make_unique<PbcNavigator>(pbc::PlaybackControl::load(root));
     } catch (const Failure& f) {
         leave();
-        msgbox::show(window_, QStringLiteral("Error : ") + f.description());
+        msgbox::show(window_, tr("Error : ") + f.description());
         return;
     }
     root_ = root;
@@ -166,7 +166,7 @@ void DiscMenuPlayer::run(PbcNavigator::Step step) {
 void DiscMenuPlayer::fail(const QString& message) {
     leave();
     hooks_.stop();
-    msgbox::show(window_, QStringLiteral("Error : ") + message);
+    msgbox::show(window_, tr("Error : ") + message);
 }
 
 void DiscMenuPlayer::itemEnded() {
@@ -246,5 +246,5 @@ QString DiscMenuPlayer::pathFor(const pbc::PlayItem& item, double* startFraction
         }
         return path;
     }
-    throw Failure(QStringLiteral("The disc has no %1 for its menus.").arg(item.describe()));
+    throw Failure(tr("The disc has no %1 for its menus.").arg(item.describe()));
 }

@@ -33,8 +33,7 @@ void ErrorReporter::onError() {
         const QString code = texts.value([&] { return engine_.errorCode(); }, QString());
         const QString description =
             texts.value([&] { return engine_.errorDescription(); }, QString());
-        msgbox::show(window_,
-                     QStringLiteral("Error : ") + code + QStringLiteral("\r\n") + description);
+        msgbox::show(window_, tr("Error : ") + code + QStringLiteral("\r\n") + description);
     };
 
     const int count = steps.value([&] { return engine_.codecCount(); }, -1);
@@ -44,7 +43,7 @@ void ErrorReporter::onError() {
         QString entries;
         for (int i = 0; i < count; ++i) {
             steps.run([&] {
-                entries += engine_.codecDescription(i) + QStringLiteral(" :: Download URL = ") +
+                entries += engine_.codecDescription(i) + tr(" :: Download URL = ") +
                            engine_.codecUrl(i) + QStringLiteral("\r\n\r\n");
             });
         }
@@ -63,7 +62,7 @@ void ErrorReporter::onError() {
 void ErrorReporter::onWarning(const QString& description) {
     Steps steps;
     leaveFullScreenAndPause(steps);
-    msgbox::show(window_, QStringLiteral("Warning : ") + description);
+    msgbox::show(window_, tr("Warning : ") + description);
     steps.run([&] { refreshTrackList_(); });
     menu_.mnuOpen->setEnabled(true);
     menu_.mnuPlayVCD->setEnabled(true);

@@ -3,6 +3,7 @@
 #include "core/MainMenu.h"
 #include "playback/frmCodecList.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <functional>
 
@@ -14,6 +15,8 @@ struct PlayerState;
 // Shows the engine's errors and warnings and brings the player back to a state from which
 // the user can open something else.
 class ErrorReporter {
+    Q_DECLARE_TR_FUNCTIONS(ErrorReporter)
+
 public:
     // `refreshTrackList` refreshes the strip quietly after a problem.
     ErrorReporter(QWidget* window, PlayerState& state, MediaEngine& engine, MainMenu& menu,

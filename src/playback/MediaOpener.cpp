@@ -62,7 +62,7 @@ void MediaOpener::reportFailure(const QString& description) {
     menu_.mnuClose->setEnabled(false);
     menu_.mnuOpen->setEnabled(true);
     menu_.mnuPlayVCD->setEnabled(true);
-    msgbox::show(window_, QStringLiteral("Error : ") + description);
+    msgbox::show(window_, tr("Error : ") + description);
     // Tracks past the ninth live on slot 9, so that is the slot a failed one resets.
     const int slot = TrackStrip::slotOfTrack(current_.index());
     strip_.Cmd1(slot)->hide();

@@ -3,6 +3,7 @@
 #include "core/MainMenu.h"
 #include "core/Operations.h"
 
+#include <QCoreApplication>
 #include <functional>
 
 class CurrentTrack;
@@ -16,6 +17,8 @@ struct PlayerState;
 // The single road by which media reaches the engine: marks the track's slot when the path
 // is a track of the list, stops what is loaded, opens the path and applies the chosen size.
 class MediaOpener {
+    Q_DECLARE_TR_FUNCTIONS(MediaOpener)
+
 public:
     using SizeRunner = std::function<void(PlayerOperations::SizeCommand)>;
 

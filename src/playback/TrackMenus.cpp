@@ -46,7 +46,7 @@ QString TrackMenus::caption(const MediaTrack& track) {
     else if (!language.isEmpty() || !track.title.isEmpty())
         text = language + track.title;
     else
-        text = QStringLiteral("Track %1").arg(track.id);
+        text = tr("Track %1").arg(track.id);
     // An ampersand in a title is shown, not read as an access key.
     return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
@@ -106,13 +106,12 @@ void TrackMenus::choose(const QString& kind, int id) {
 }
 
 void TrackMenus::LoadSubtitleFile() {
-    QFileDialog dialog(window_, QStringLiteral("Load Subtitle File"));
+    QFileDialog dialog(window_, tr("Load Subtitle File"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::ReadOnly);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({QStringLiteral("Subtitles (*.srt *.ass *.ssa *.vtt *.sub)"),
-                           QStringLiteral("All files (*)")});
+    dialog.setNameFilters({tr("Subtitles (*.srt *.ass *.ssa *.vtt *.sub)"), tr("All files (*)")});
     // Where the last media file was chosen, else beside the media playing.
     QString folder = values_.LastFolder;
     if (folder.isEmpty())

@@ -3,6 +3,7 @@
 #include "core/MainMenu.h"
 #include "platform/MediaEngine.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 class QActionGroup;
@@ -12,6 +13,8 @@ struct ProgramValues;
 // The Audio and Subtitles menus: one checkable item per track of the loaded media, the
 // chosen one checked, Off for no subtitles, and a subtitle file loaded from a dialog.
 class TrackMenus {
+    Q_DECLARE_TR_FUNCTIONS(TrackMenus)
+
 public:
     TrackMenus(QWidget* window, MediaEngine& engine, MainMenu& menu, const ProgramValues& values);
 

@@ -9,7 +9,7 @@
 
 frmCodecList::frmCodecList(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setWindowTitle(productName() + QStringLiteral(" : Download Codec"));
+    setWindowTitle(productName() + tr(" : Download Codec"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twips::size(6255, 3735));
     // The layout was drawn for an 8 pt dialog font; larger system fonts would clip the label.
@@ -17,11 +17,11 @@ frmCodecList::frmCodecList(QWidget* owner)
     small.setPointSizeF(8);
     setFont(small);
 
-    Label1_ = new QLabel(
-        QStringLiteral("Following is the list of CODECs (Media Driver Files), you need to download "
-                       "and install from the listed download locations, in order to play this type "
-                       "of media."),
-        this);
+    Label1_ =
+        new QLabel(tr("Following is the list of CODECs (Media Driver Files), you need to download "
+                      "and install from the listed download locations, in order to play this type "
+                      "of media."),
+                   this);
     Label1_->setWordWrap(true);
     Label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1_->setGeometry(twips::rect(187, 60, 5880, 390));
@@ -36,7 +36,7 @@ frmCodecList::frmCodecList(QWidget* owner)
     if (below > list.top()) list.setTop(below);
     txtList_->setGeometry(list);
 
-    cmdCancel_ = new QPushButton(QStringLiteral("&Close"), this);
+    cmdCancel_ = new QPushButton(tr("&Close"), this);
     cmdCancel_->setGeometry(twips::rect(2542, 3285, 1171, 345));
     cmdCancel_->setAutoDefault(false);
     // Esc rejects the dialog, which closes it just as the Close button does.
@@ -44,8 +44,7 @@ frmCodecList::frmCodecList(QWidget* owner)
 }
 
 QString frmCodecList::listText(const QString& entries) {
-    return QStringLiteral(
-               "To play this file your system needs the following codecs to be installed : ") +
+    return tr("To play this file your system needs the following codecs to be installed : ") +
            QStringLiteral("\r\n") + entries;
 }
 

@@ -33,11 +33,11 @@ constexpr Preferences::Name kBoxes[] = {Preferences::AutoPlay, Preferences::Cont
 frmOptions::frmOptions(QWidget* owner, Preferences& preferences, DriveListModel& drives)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       preferences_(preferences), drives_(drives) {
-    setWindowTitle(productName() + QStringLiteral(" : Options"));
+    setWindowTitle(productName() + tr(" : Options"));
     setModal(true);
     const QFont font = dialogFont(this);
 
-    auto* label = new QLabel(QStringLiteral("By default use this Drive to play media :"), this);
+    auto* label = new QLabel(tr("By default use this Drive to play media :"), this);
     label->setFont(font);
     label->move(twips::toPixels(330), twips::toPixels(210));
     label->adjustSize();
@@ -48,10 +48,11 @@ frmOptions::frmOptions(QWidget* owner, Preferences& preferences, DriveListModel&
     // (/dev/sr0, /home) whole; longer ones are elided.
     cbDrives_->setMinimumContentsLength(12);
 
-    const char* captions[] = {"&AutoPlay On Start", "&Continous Tracks/Fles Play", "&Play Loop"};
+    const char* captions[] = {QT_TR_NOOP("&AutoPlay On Start"),
+                              QT_TR_NOOP("&Continous Tracks/Fles Play"), QT_TR_NOOP("&Play Loop")};
     const int tops[] = {660, 990, 1320};
     for (int i = 0; i < 3; ++i) {
-        chks_[i] = new QCheckBox(QString::fromLatin1(captions[i]), this);
+        chks_[i] = new QCheckBox(tr(captions[i]), this);
         chks_[i]->setFont(font);
         chks_[i]->setGeometry(twips::rect(893, tops[i], 3225, 240));
         chks_[i]->setChecked(preferences_.isOn(kBoxes[i]));
@@ -65,10 +66,10 @@ frmOptions::frmOptions(QWidget* owner, Preferences& preferences, DriveListModel&
                     if (kBoxes[i] == name) chks_[i]->setChecked(value == 1);
             });
 
-    cmdOK_ = new QPushButton(QStringLiteral("&Ok"), this);
+    cmdOK_ = new QPushButton(tr("&Ok"), this);
     cmdOK_->setGeometry(twips::rect(1065, 1920, 1171, 345));
     cmdOK_->setDefault(true);
-    cmdCancel_ = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel_ = new QPushButton(tr("&Cancel"), this);
     cmdCancel_->setGeometry(twips::rect(2775, 1920, 1171, 345));
 
     connect(cmdOK_, &QPushButton::clicked, this, [this] {

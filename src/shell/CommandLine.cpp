@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 #include "platform/Steps.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 QString CommandLine::localPath(const QString& text) {
@@ -37,18 +38,20 @@ CommandLine::Reading CommandLine::read(QStringList arguments) {
         return {{}, QStringLiteral("Orvane Player " ORVANE_VERSION "\n")};
     if (first == QLatin1String("--help") || first == QLatin1String("-h"))
         return {{},
-                QStringLiteral("Usage: orvane-player [--] [FILE | URL]...\n"
-                               "Plays a Video CD, a Video CD image or a media file.\n"
-                               "\n"
-                               "  FILE, URL      the file to play; with several, the first that\n"
-                               "                 exists (a path with spaces needs no quotes)\n"
-                               "  --             every later argument is a file, even one\n"
-                               "                 that starts with '-'\n"
-                               "  -h, --help     print this help and exit\n"
-                               "      --version  print the version and exit\n"
-                               "\n"
-                               "With no file, the player shows the Video CD drive chosen in\n"
-                               "File > Options.\n")};
+                QCoreApplication::translate(
+                    "CommandLine",
+                    "Usage: orvane-player [--] [FILE | URL]...\n"
+                    "Plays a Video CD, a Video CD image or a media file.\n"
+                    "\n"
+                    "  FILE, URL      the file to play; with several, the first that\n"
+                    "                 exists (a path with spaces needs no quotes)\n"
+                    "  --             every later argument is a file, even one\n"
+                    "                 that starts with '-'\n"
+                    "  -h, --help     print this help and exit\n"
+                    "      --version  print the version and exit\n"
+                    "\n"
+                    "With no file, the player shows the Video CD drive chosen in\n"
+                    "File > Options.\n")};
     if (first == QLatin1String("--")) arguments.removeFirst();
     return {arguments, {}};
 }

@@ -287,7 +287,7 @@ void Form1::PlayOutsideFile(const QString& path) {
     // A disc image plays as a disc or not at all: the engine would parse a refused sheet
     // its own way (and open whatever it names).
     if (image.image) {
-        msgbox::show(this, QStringLiteral("Error : ") + image.refusal);
+        msgbox::show(this, tr("Error : ") + image.refusal);
         return;
     }
     state.ExternalFile = true;
@@ -308,17 +308,16 @@ void Form1::playCommandLineFile() {
     if (text.isEmpty()) return;
     const QString file = line.file();
     if (file.isEmpty()) {
-        msgbox::show(this,
-                     QStringLiteral("Could not find the file '") + text + QStringLiteral("' ...!"));
+        msgbox::show(this, tr("Could not find the file '%1' ...!").arg(text));
         return;
     }
     tryStep([&] { PlayOutsideFile(file); });
 }
 
 void Form1::OpenFileCommand() {
-    const QString chosen = Module1::ShowFileDialog(
-        this, 1, QStringLiteral("Select a media file ..."), QString(), Module1::mediaFilter(),
-        values.LastFolder, QString(), values.LastFolder);
+    const QString chosen = Module1::ShowFileDialog(this, 1, tr("Select a media file ..."),
+                                                   QString(), Module1::mediaFilter(),
+                                                   values.LastFolder, QString(), values.LastFolder);
     state.ExternalFile = false;
     if (!chosen.isEmpty()) PlayOutsideFile(chosen);
 }

@@ -140,7 +140,7 @@ private:
     AudioChannelMenu channelMenu_{this, *engine_, menu};
     ChapterCommands chapterCommands_{*engine_, menu};
     // No screensaver while a film plays.
-    SleepInhibitor sleep_{QStringLiteral("Playing a video")};
+    SleepInhibitor sleep_{tr("Playing a video")};
     SoundMemory sound_{*engine_};
     // The desktop's remote control (MPRIS on the session bus); last, so it goes first.
     MprisService remote_;

@@ -3,7 +3,9 @@
 #include "platform/NativeFiles.h"
 #include "platform/Paths.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <iterator>
 
 namespace {
 
@@ -44,22 +46,25 @@ namespace Module1 {
 
 QString mediaFilter() {
     const char* const pairs[] = {
-        "All Media files (*.dat;*.avi;*.qt;*.mpeg;*.mpg)",
+        QT_TRANSLATE_NOOP("Module1", "All Media files (*.dat;*.avi;*.qt;*.mpeg;*.mpg)"),
         "*.dat;*.avi;*.qt*;*.mp*",
-        "Video CD/Movie files (*.dat)",
+        QT_TRANSLATE_NOOP("Module1", "Video CD/Movie files (*.dat)"),
         "*.dat",
-        "MPEG files (*.mpg;*.mpeg;*.mp3)",
+        QT_TRANSLATE_NOOP("Module1", "MPEG files (*.mpg;*.mpeg;*.mp3)"),
         "*.mp*",
-        "AVI files (*.avi)",
+        QT_TRANSLATE_NOOP("Module1", "AVI files (*.avi)"),
         "*.avi",
-        "QuickTime files (*.qt)",
+        QT_TRANSLATE_NOOP("Module1", "QuickTime files (*.qt)"),
         "*.qt*",
-        "All files (*.*)",
+        QT_TRANSLATE_NOOP("Module1", "All files (*.*)"),
         "*.*",
     };
     QString filter;
-    for (const char* text : pairs)
-        filter += QString::fromLatin1(text) + QChar(0);
+    // Descriptions and patterns take turns; only the descriptions are translated.
+    for (size_t i = 0; i < std::size(pairs); ++i)
+        filter += (i % 2 == 0 ? QCoreApplication::translate("Module1", pairs[i])
+                              : QString::fromLatin1(pairs[i])) +
+                  QChar(0);
     return filter + QChar(0);
 }
 

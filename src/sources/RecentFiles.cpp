@@ -44,8 +44,8 @@ void RecentFiles::chooseRecent(int index) {
     // A track of a disc image that has since left the image drive: the image goes back in.
     if (!found) found = steps.value([&] { return ops_.InsertImageHolding(p); }, false);
     if (!found) {
-        msgbox::show(window_, QStringLiteral("The file '") + paths::displayForm(p) +
-                                  QStringLiteral("' could not be found ...!"));
+        msgbox::show(window_,
+                     tr("The file '%1' could not be found ...!").arg(paths::displayForm(p)));
         return;
     }
     tryStep([&] { ops_.PlayOutsideFile(p); });

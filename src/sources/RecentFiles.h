@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 
@@ -11,6 +12,8 @@ class RecentFilesModel;
 
 // The File menu's list of the last five files played, and files dropped on the window.
 class RecentFiles {
+    Q_DECLARE_TR_FUNCTIONS(RecentFiles)
+
 public:
     // `ops` opens what is chosen or dropped, and puts a disc image back into the image drive.
     RecentFiles(QWidget* window, RecentFilesModel& recent, PlayerOperations& ops)

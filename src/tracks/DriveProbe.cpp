@@ -71,12 +71,12 @@ void DriveProbe::FindCdDrive(bool prompt) {
         if (d.type == DriveCdRom) {
             values_.LastFolder = paths::join(d.root, QStringLiteral("Mpegav"));
             // An image put in later makes a drive where none was found at start.
-            menu_.mnuPlayVCD->setText(QStringLiteral("&Play Video CD"));
+            menu_.mnuPlayVCD->setText(tr("&Play Video CD"));
             menu_.mnuPlayVCD->setEnabled(true);
             return;
         }
     }
-    if (prompt) menu_.mnuPlayVCD->setText(QStringLiteral("No CD-Drive found..."));
+    if (prompt) menu_.mnuPlayVCD->setText(tr("No CD-Drive found..."));
 }
 
 bool DriveProbe::chosenIsCdRom() const {
@@ -96,18 +96,14 @@ bool DriveProbe::CheckCdMedia(bool prompt) {
     if (code == Mci::Success) {
         if (reply == QLatin1String("true")) return true;
         if (reply != QLatin1String("false"))
-            throw Failure(
-                QStringLiteral("The CD device gave an answer that is not true or false: ") + reply);
-        if (prompt)
-            msgbox::show(window_,
-                         QStringLiteral("No CD is present or unable to access the Drive."));
+            throw Failure(tr("The CD device gave an answer that is not true or false: ") + reply);
+        if (prompt) msgbox::show(window_, tr("No CD is present or unable to access the Drive."));
         return preset;
     }
     if (prompt) {
-        msgbox::show(window_,
-                     code == Mci::InvalidDeviceName
-                         ? QStringLiteral("CD is already in use by some other application.")
-                         : QStringLiteral("Error accessing CD. ") + reply);
+        msgbox::show(window_, code == Mci::InvalidDeviceName
+                                  ? tr("CD is already in use by some other application.")
+                                  : tr("Error accessing CD. ") + reply);
     }
     return preset;
 }
@@ -140,8 +136,8 @@ DriveProbe::ImageCheck DriveProbe::checkImage(const QString& path) const {
         for (const QString& folder : track_folders::names())
             check.videoCd = check.videoCd || DiscPaths::isFolder(paths::join(path, folder));
         if (!check.videoCd)
-            check.refusal = QStringLiteral("The disc image %1 holds no Video CD (no MPEGAV, "
-                                           "MPEGSAV or MPEG2 folder).")
+            check.refusal = tr("The disc image %1 holds no Video CD (no MPEGAV, MPEGSAV or "
+                               "MPEG2 folder).")
                                 .arg(path);
     } catch (const Failure& f) {
         check.refusal = f.description();

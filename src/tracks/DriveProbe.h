@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class DriveListModel;
@@ -13,6 +14,8 @@ struct ProgramValues;
 // Finds the drives, chooses the one the Video CD commands use, and asks whether a disc is
 // ready in the CD device.
 class DriveProbe {
+    Q_DECLARE_TR_FUNCTIONS(DriveProbe)
+
 public:
     // `window` owns the messages; the menu's Play Video CD command is enabled when a CD-ROM
     // drive is found; `values` gets the open dialog's start folder.

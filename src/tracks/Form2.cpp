@@ -10,7 +10,7 @@
 Form2::Form2(QWidget* owner, QString& refFile)
     : QDialog(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       refFile_(refFile) {
-    setWindowTitle(QStringLiteral("More CD Tracks List"));
+    setWindowTitle(tr("More CD Tracks List"));
     setAttribute(Qt::WA_DeleteOnClose);
     setSizeGripEnabled(true);
 
@@ -21,10 +21,10 @@ Form2::Form2(QWidget* owner, QString& refFile)
     frame_ = new QFrame(this);
     frame_->setFrameShape(QFrame::NoFrame);
     frame_->setGeometry(twips::rect(150, 1875, 1650, 540));
-    ok_ = new QPushButton(QStringLiteral("&Ok"), frame_);
+    ok_ = new QPushButton(tr("&Ok"), frame_);
     ok_->setGeometry(twips::rect(45, 150, 750, 350));
     ok_->setDefault(true);
-    cancel_ = new QPushButton(QStringLiteral("&Cancel"), frame_);
+    cancel_ = new QPushButton(tr("&Cancel"), frame_);
     cancel_->setGeometry(twips::rect(840, 150, 750, 350));
 
     connect(ok_, &QPushButton::clicked, this, &Form2::choose);

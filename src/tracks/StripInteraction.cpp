@@ -40,7 +40,7 @@ void StripInteraction::PressSlot(int slot) {
     form2_->List1()->clear();
     for (int i = 9; i < entries.size(); ++i)
         form2_->List1()->addItem(entries.at(i));
-    form2_->setWindowTitle(QStringLiteral("More Tracks Found : %1 ").arg(form2_->List1()->count()));
+    form2_->setWindowTitle(tr("More Tracks Found : %1 ").arg(form2_->List1()->count()));
     state_.RefFile.clear();
     form2_->exec();
     if (!state_.RefFile.isEmpty()) ops_.PlayFile(paths::join(state_.TrackFolder, state_.RefFile));

@@ -8,11 +8,14 @@ class PlayerOperations;
 class TrackStrip;
 struct PlayerState;
 
+#include <QCoreApplication>
 #include <QPointer>
 
 // The strip under the mouse: a slot's button shows while the pointer is on its label, and
 // pressing it plays the slot's track or, on slot 9, offers the tracks from the tenth on.
 class StripInteraction {
+    Q_DECLARE_TR_FUNCTIONS(StripInteraction)
+
 public:
     // `ops` plays the pressed slot's track and stops what plays before the more-tracks list.
     StripInteraction(QWidget* window, PlayerState& state, TrackStrip& strip, CurrentTrack& current,

@@ -34,7 +34,7 @@ QString TrackScanner::trackToolTip(const QString& folder, const QString& name) {
         // "0.0": the locale's decimal separator, but no thousands separator.
         QLocale locale;
         locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-        tip += QStringLiteral(" : ") + locale.toString(mb, 'f', 1) + QStringLiteral(" MB ");
+        tip += tr(" : %1 MB ").arg(locale.toString(mb, 'f', 1));
     }
     return tip;
 }
@@ -142,7 +142,7 @@ void TrackScanner::RefreshTrackList() {
         if (s.Unloading) return;
         strip_.Lbl1(9)->setEnabled(true);
         strip_.setSlotColour(9, TrackStrip::yellow());
-        strip_.setSlotToolTip(9, QStringLiteral(" More tracks list ..."));
+        strip_.setSlotToolTip(9, tr(" More tracks list ..."));
     }
 }
 
@@ -152,7 +152,7 @@ void TrackScanner::PlayVideoCD() {
     const bool cdRom = probe_.chosenIsCdRom();
     if (cdRom && !probe_.CheckCdMedia(true)) return;
     if (driveList_.chosen() < 0) {
-        msgbox::show(window_, QStringLiteral("No Drive Selected to play ...!"));
+        msgbox::show(window_, tr("No Drive Selected to play ...!"));
         return;
     }
 
@@ -160,8 +160,8 @@ void TrackScanner::PlayVideoCD() {
     const QString root = probe_.chosenRoot();
     const FolderSearch search = searchTrackFolder(root, false);
     if (search.unreadable) {
-        msgbox::show(window_, QStringLiteral("Error while accessing the drive ") + root +
-                                  QStringLiteral("!\r\n") + search.error);
+        msgbox::show(window_, tr("Error while accessing the drive %1!").arg(root) +
+                                  QStringLiteral("\r\n") + search.error);
         return;
     }
 
@@ -169,13 +169,13 @@ void TrackScanner::PlayVideoCD() {
         for (int i = 0; i < TrackStrip::kSlots; ++i)
             emptySlot(i);
         const QString problem =
-            cdRom
-                ? QStringLiteral("No files found to play or CD is not a video CD ...!")
-                : QStringLiteral("No files found to play at drive ") + paths::join(root, kMpegsav) +
-                      QStringLiteral(", please click 'Open File' menu ...");
-        const auto answer = msgbox::show(
-            window_, problem + QStringLiteral("\r\nDo you want to disable AutoPlay on Start ?"),
-            msgbox::Icon::Critical, msgbox::Buttons::YesNo);
+            cdRom ? tr("No files found to play or CD is not a video CD ...!")
+                  : tr("No files found to play at drive %1, please click 'Open File' menu ...")
+                        .arg(paths::join(root, kMpegsav));
+        const auto answer = msgbox::show(window_,
+                                         problem + QStringLiteral("\r\n") +
+                                             tr("Do you want to disable AutoPlay on Start ?"),
+                                         msgbox::Icon::Critical, msgbox::Buttons::YesNo);
         if (answer == msgbox::Answer::Yes) {
             preferences_.setValue(Preferences::AutoPlay, 0);
             commands_.updateValues();
@@ -194,9 +194,10 @@ void TrackScanner::PlayVideoCD() {
         for (int i = 0; i < TrackStrip::kSlots; ++i)
             emptySlot(i);
         msgbox::show(window_,
-                     cdRom ? QStringLiteral("No files found to play or CD is not a video CD ...!")
-                           : QStringLiteral("No files found to play at drive ") + folder +
-                                 QStringLiteral(", please click 'Open File' menu ..."));
+                     cdRom ? tr("No files found to play or CD is not a video CD ...!")
+                           : tr("No files found to play at drive %1, please click 'Open File' "
+                                "menu ...")
+                                 .arg(folder));
         return;
     }
     for (int i = 0; i < std::min(n, int(TrackStrip::kSlots)); ++i) {

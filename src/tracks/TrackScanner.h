@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -19,6 +20,8 @@ struct ProgramValues;
 // quietly once a second (RefreshTrackList), or on the user's Play Video CD command, which
 // rescans, reports every problem and starts the first track.
 class TrackScanner {
+    Q_DECLARE_TR_FUNCTIONS(TrackScanner)
+
 public:
     // Where to look: the chosen drive of `driveList`, asked through `probe`. `preferences`
     // has AutoPlay switched off when the user asks so, and `updateValues` then stores the

@@ -26,7 +26,7 @@ void paintBackground(QWidget* w, const QColor& colour) {
 TrackStrip::TrackStrip(QWidget* parent) : QFrame(parent) {
     setFrameShape(QFrame::Box);
     setFrameShadow(QFrame::Sunken);
-    setToolTip(QStringLiteral(" Play List "));
+    setToolTip(tr(" Play List "));
     setMouseTracking(true);
     QFont small = font();
     small.setPointSizeF(7.5);
@@ -44,7 +44,7 @@ TrackStrip::TrackStrip(QWidget* parent) : QFrame(parent) {
         button->setFont(small);
         button->setFlat(false);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setToolTip(QStringLiteral(" Play List "));
+        button->setToolTip(tr(" Play List "));
         button->setEnabled(false);
         button->installEventFilter(this);
         buttons_[i] = button;

@@ -2,7 +2,8 @@
 # Full screen (F8) under a window manager, on a Video CD image of one long track, with the
 # keys a user types there: Esc and a double-click on the picture leave it, with the strip
 # back where it sat and the window at its size; F4 minimises the player and restoring it
-# gives the default size; Ctrl+X in full screen ends the player with code 0.
+# gives the default size; Ctrl+X in full screen ends the player with code 0. The control bar
+# comes across the bottom of the screen with a pointer move and goes with the pointer.
 source "$(dirname "$0")/lib.sh"
 work=$(mktemp -d)
 on_exit 'rm -rf "$work"'
@@ -52,6 +53,24 @@ for leave in Escape double-click; do
   echo "$leave left full screen: window and strip at $after"
 done
 fs=$(full_screen)
+# --- the control bar: shown while the pointer moves, gone with it ---
+# bar_shown : true when the screen's bottom rows show the bar's light ground, not the picture.
+bar_shown() {
+  shot_root "$work/bottom.png"
+  local h
+  h=$(identify -format %h "$work/bottom.png")
+  [ "$(pixels "$work/bottom.png" "200x6+$(($(identify -format %w "$work/bottom.png") / 2 - 100))+$((h - 8))" |
+    awk '$3 > 200 && $4 > 200 && $5 > 200' | wc -l)" -gt 900 ]
+}
+for _ in $(seq 1 50); do bar_shown || break; sleep 0.1; done
+bar_shown && fail "the control bar shows with the pointer resting"
+p=$(picture_point "$fs")
+pointer_to $((${p% *} + 20)) $((${p#* } + 20)) "$fs"
+pointer_to ${p% *} ${p#* } "$fs"
+bar_shown || fail "no control bar at the bottom of the screen after the pointer moved"
+for _ in $(seq 1 50); do bar_shown || break; sleep 0.1; done
+bar_shown && fail "the control bar stays after the pointer rested"
+wait_track 1 10 "$fs"
 xdotool key ctrl+x
 expect_exit 5
 

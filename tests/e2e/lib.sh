@@ -583,3 +583,45 @@ checked_items() {
   done
   rm -f "$f"
 }
+
+# --- the desktop remote control (MPRIS), read with gdbus as any client reads it ---
+# The test runs on a session bus of its own (see mpris_remote.sh) so no other player answers.
+
+# mpris ARG... : a gdbus call on the running player's MPRIS object.
+mpris() {
+  gdbus call --session --dest "org.mpris.MediaPlayer2.orvane_player.instance$PLAYER_PID" \
+    --object-path /org/mpris/MediaPlayer2 "$@"
+}
+
+# mpris_get NAME : the player interface's property NAME as gdbus prints it, "(<...>,)".
+mpris_get() {
+  mpris --method org.freedesktop.DBus.Properties.Get org.mpris.MediaPlayer2.Player "$1"
+}
+
+# wait_status NAME : waits up to 10 s until the player says it is NAME (Playing, Paused...).
+wait_status() {
+  local now=""
+  for _ in $(seq 1 100); do
+    now=$(mpris_get PlaybackStatus 2>&1 || true)
+    [ "$now" = "(<'$1'>,)" ] && return 0
+    sleep 0.1
+  done
+  fail "the player's status over the bus is $now, expected $1"
+}
+
+# position : the playing position the player tells over the bus, in seconds (3 decimals).
+position() {
+  mpris_get Position | sed -nE 's/.*int64 (-?[0-9]+).*/\1/p' | awk '{ printf "%.3f\n", $1 / 1e6 }'
+}
+
+# volume : the volume the player tells over the bus, 0 to 1.
+volume() { mpris_get Volume | sed -nE 's/^\(<([0-9.]+)>,\)$/\1/p'; }
+
+# picture_moves DIR : true when the player window's picture changes within a second (two
+# screenshots kept in DIR).
+picture_moves() {
+  shot "$1/moves-a.png"
+  sleep 1
+  shot "$1/moves-b.png"
+  differ "$1/moves-a.png" "$1/moves-b.png"
+}

@@ -12,43 +12,19 @@ clip="$ORVANE_MEDIA_DIR/long.mpg"
 
 start_player "$clip"
 wait_title "Orvane Player : $(printf '%s' "$clip" | tr '[:upper:]' '[:lower:]')"
-dest="org.mpris.MediaPlayer2.orvane_player.instance$PLAYER_PID"
-
-mpris() {
-  gdbus call --session --dest "$dest" --object-path /org/mpris/MediaPlayer2 "$@"
-}
-status() {
-  mpris --method org.freedesktop.DBus.Properties.Get org.mpris.MediaPlayer2.Player PlaybackStatus
-}
-# wait_status NAME : waits up to 10 s until the player says it is NAME.
-wait_status() {
-  local now=""
-  for _ in $(seq 1 100); do
-    now=$(status 2>&1 || true)
-    [ "$now" = "(<'$1'>,)" ] && return 0
-    sleep 0.1
-  done
-  fail "the player's status over the bus is $now, expected $1"
-}
-# moving : true when the player window's picture changes within a second.
-moving() {
-  shot "$work/a.png"
-  sleep 1
-  shot "$work/b.png"
-  differ "$work/a.png" "$work/b.png"
-}
 
 wait_status Playing
-moving || fail "the picture does not move while playing"
+picture_moves "$work" || fail "the picture does not move while playing"
 
 mpris --method org.mpris.MediaPlayer2.Player.PlayPause >/dev/null || fail "PlayPause refused"
 wait_status Paused
 sleep 0.5
-moving && fail "the picture still moves after PlayPause paused"
+picture_moves "$work" && fail "the picture still moves after PlayPause paused"
 
 mpris --method org.mpris.MediaPlayer2.Player.PlayPause >/dev/null || fail "PlayPause refused"
+
 wait_status Playing
-moving || fail "the picture does not move after PlayPause resumed"
+picture_moves "$work" || fail "the picture does not move after PlayPause resumed"
 
 mapfile -t procs < <(player_processes)
 mpris --method org.mpris.MediaPlayer2.Quit >/dev/null || fail "Quit refused"

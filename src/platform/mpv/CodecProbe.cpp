@@ -1,6 +1,7 @@
 #include "CodecProbe.h"
 
 #include "platform/Paths.h"
+#include <QCoreApplication>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -18,7 +19,8 @@ QString tagText(uint32_t tag) {
     for (int i = 0; i < 4; ++i) {
         const auto c = static_cast<char>((tag >> (8 * i)) & 0xff);
         if (c < 0x20 || c > 0x7e)
-            return QStringLiteral("format tag 0x%1").arg(tag, 4, 16, QChar('0'));
+            return QCoreApplication::translate("codec_probe", "format tag 0x%1")
+                .arg(tag, 4, 16, QChar('0'));
         fourcc += QLatin1Char(c);
     }
     return QStringLiteral("FourCC '%1'").arg(fourcc);
@@ -31,13 +33,18 @@ QString describe(bool video, int codecId, uint32_t codecTag) {
     if (id != AV_CODEC_ID_NONE) {
         const AVCodecDescriptor* d = avcodec_descriptor_get(id);
         const char* name = d ? (d->long_name ? d->long_name : d->name) : avcodec_get_name(id);
-        return QStringLiteral("%1 %2 decoder")
-            .arg(QString::fromUtf8(name),
-                 video ? QStringLiteral("video") : QStringLiteral("audio"));
+        return (video ? QCoreApplication::translate("codec_probe", "%1 video decoder")
+                      : QCoreApplication::translate("codec_probe", "%1 audio decoder"))
+            .arg(QString::fromUtf8(name));
     }
-    const QString kind = video ? QStringLiteral("Video") : QStringLiteral("Audio");
-    if (codecTag == 0) return kind + QStringLiteral(" decoder for an unknown format");
-    return QStringLiteral("%1 decoder for %2").arg(kind, tagText(codecTag));
+    if (codecTag == 0)
+        return video ? QCoreApplication::translate("codec_probe",
+                                                   "Video decoder for an unknown format")
+                     : QCoreApplication::translate("codec_probe",
+                                                   "Audio decoder for an unknown format");
+    return (video ? QCoreApplication::translate("codec_probe", "Video decoder for %1")
+                  : QCoreApplication::translate("codec_probe", "Audio decoder for %1"))
+        .arg(tagText(codecTag));
 }
 
 QString describe(bool video, const QString& codecName) {
@@ -46,8 +53,9 @@ QString describe(bool video, const QString& codecName) {
                             : avcodec_descriptor_get_by_name(codecName.toUtf8().constData());
     if (d) return describe(video, d->id, 0);
     if (codecName.isEmpty()) return describe(video, AV_CODEC_ID_NONE, 0);
-    return QStringLiteral("%1 decoder for '%2'")
-        .arg(video ? QStringLiteral("Video") : QStringLiteral("Audio"), codecName);
+    return (video ? QCoreApplication::translate("codec_probe", "Video decoder for '%1'")
+                  : QCoreApplication::translate("codec_probe", "Audio decoder for '%1'"))
+        .arg(codecName);
 }
 
 bool hasDecoder(const QString& codecName) {

@@ -35,14 +35,17 @@ int shiftCode(Qt::KeyboardModifiers m) {
 EngineChrome::EngineChrome(MpvEngine& engine, MpvSession& session, VideoView* view,
                            VideoView* fullView)
     : engine_(engine), session_(session), view_(view), fullView_(fullView),
-      bar_(new ControlBar(&engine)), status_(new QLabel(&engine)) {
+      bar_(new ControlBar(&engine)), fullBar_(new ControlBar(fullView)),
+      status_(new QLabel(&engine)) {
     status_->setTextFormat(Qt::PlainText); // it shows file names, which may look like markup
     status_->setMinimumWidth(0);
     status_->setIndent(4);
     pointerTimer_.setSingleShot(true);
     pointerTimer_.setInterval(kPointerHideMs);
-    connect(&pointerTimer_, &QTimer::timeout, this,
-            [this] { fullView_->setCursor(Qt::BlankCursor); });
+    connect(&pointerTimer_, &QTimer::timeout, this, &EngineChrome::hidePointer);
+    // Over the picture it needs a ground of its own.
+    fullBar_->setAutoFillBackground(true);
+    fullBar_->hide();
     noticeTimer_.setSingleShot(true);
     noticeTimer_.setInterval(30000);
     connect(&noticeTimer_, &QTimer::timeout, this, [this] {
@@ -51,13 +54,15 @@ EngineChrome::EngineChrome(MpvEngine& engine, MpvSession& session, VideoView* vi
     });
     for (VideoView* v : {view_, fullView_})
         v->installEventFilter(this);
-    connect(bar_, &ControlBar::playPauseClicked, this, &EngineChrome::togglePause);
-    connect(bar_, &ControlBar::stopClicked, this, &EngineChrome::stopIfOpen);
-    connect(bar_, &ControlBar::seekRequested, this, [this](double s) {
-        if (engine_.readyState() == MediaEngine::ReadyComplete) engine_.seekTo(s);
-    });
-    connect(bar_, &ControlBar::volumeChanged, this,
-            [this](int percent) { engine_.setVolume(percent); });
+    for (ControlBar* bar : {bar_, fullBar_}) {
+        connect(bar, &ControlBar::playPauseClicked, this, &EngineChrome::togglePause);
+        connect(bar, &ControlBar::stopClicked, this, &EngineChrome::stopIfOpen);
+        connect(bar, &ControlBar::seekRequested, this, [this](double s) {
+            if (engine_.readyState() == MediaEngine::ReadyComplete) engine_.seekTo(s);
+        });
+        connect(bar, &ControlBar::volumeChanged, this,
+                [this](int percent) { engine_.setVolume(percent); });
+    }
     buildMenu();
 }
 
@@ -76,7 +81,8 @@ void EngineChrome::stopIfOpen() {
 }
 
 void EngineChrome::showTimes(double position, double duration) {
-    bar_->setTimes(position, duration);
+    for (ControlBar* bar : {bar_, fullBar_})
+        bar->setTimes(position, duration);
 }
 
 void EngineChrome::showChapters(const QList<double>& starts) {
@@ -84,21 +90,25 @@ void EngineChrome::showChapters(const QList<double>& starts) {
 }
 
 void EngineChrome::showMediaLoaded(bool loaded) {
-    bar_->setMediaLoaded(loaded);
+    for (ControlBar* bar : {bar_, fullBar_})
+        bar->setMediaLoaded(loaded);
 }
 
 void EngineChrome::showPlaying(bool playing) {
-    bar_->setPlaying(playing);
+    for (ControlBar* bar : {bar_, fullBar_})
+        bar->setPlaying(playing);
 }
 
 void EngineChrome::showVolume(int percent, bool muted) {
-    bar_->setVolume(percent, muted);
+    for (ControlBar* bar : {bar_, fullBar_})
+        bar->setVolume(percent, muted);
 }
 
 void EngineChrome::applyOptions() {
-    bar_->setPartsShown(engine_.boolOption(MediaEngine::OptPlayPauseButtons),
-                        engine_.boolOption(MediaEngine::OptSeekBar),
-                        engine_.boolOption(MediaEngine::OptVolumeControl));
+    for (ControlBar* bar : {bar_, fullBar_})
+        bar->setPartsShown(engine_.boolOption(MediaEngine::OptPlayPauseButtons),
+                           engine_.boolOption(MediaEngine::OptSeekBar),
+                           engine_.boolOption(MediaEngine::OptVolumeControl));
     const bool tracking = engine_.boolOption(MediaEngine::OptSendMouseMove);
     view_->setMouseTracking(tracking);
     // Full screen always follows the pointer: a move shows it again.
@@ -200,10 +210,22 @@ bool EngineChrome::eventFilter(QObject* watched, QEvent* event) {
         if (full) {
             pointerTimer_.stop();
             fullView_->unsetCursor();
+            fullBar_->hide();
+            pointerAt_.reset();
         }
         break;
+    case QEvent::Resize:
+        if (full) placeFullBar();
+        break;
+    case QEvent::Leave:
+        if (full) pointerAt_.reset();
+        break;
     case QEvent::MouseMove:
-        if (full) showPointer();
+        if (full) {
+            // Moves over the bar come here too, in the picture's terms.
+            pointerAt_ = static_cast<QMouseEvent*>(event)->position().toPoint();
+            showPointer();
+        }
         if (!engine_.boolOption(MediaEngine::OptSendMouseMove)) break;
         {
             const auto* me = static_cast<QMouseEvent*>(event);
@@ -240,7 +262,25 @@ bool EngineChrome::eventFilter(QObject* watched, QEvent* event) {
 
 void EngineChrome::showPointer() {
     fullView_->unsetCursor();
+    placeFullBar();
+    fullBar_->show();
+    fullBar_->raise();
     pointerTimer_.start();
+}
+
+void EngineChrome::hidePointer() {
+    // The pointer resting on the bar is about to use it.
+    if (fullBar_->isVisible() && pointerAt_ && fullBar_->geometry().contains(*pointerAt_)) {
+        pointerTimer_.start();
+        return;
+    }
+    fullView_->setCursor(Qt::BlankCursor);
+    fullBar_->hide();
+}
+
+void EngineChrome::placeFullBar() {
+    const int h = fullBar_->sizeHint().height();
+    fullBar_->setGeometry(0, fullView_->height() - h, fullView_->width(), h);
 }
 
 // --- menu and dialogs ---

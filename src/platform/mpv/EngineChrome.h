@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QTimer>
+#include <optional>
 
 class ControlBar;
 class MpvEngine;
@@ -14,12 +15,13 @@ class VideoView;
 
 // What the user handles around the picture: the control bar, the status line, the keys and
 // the pointer on the picture, the context menu, and the engine's help and properties. It
-// acts through the engine's own commands, so a click does what a call does.
+// acts through the engine's own commands, so a click does what a call does. In full screen
+// a second control bar lies over the bottom of the picture while the pointer shows there.
 class EngineChrome final : public QObject {
     Q_OBJECT
 public:
-    // Keyboard seek step in seconds.
-    // The pointer over the full-screen picture hides after this long without moving.
+    // The pointer over the full-screen picture, and the control bar there, hide after this
+    // long without moving (not while the pointer rests on the bar).
     static constexpr int kPointerHideMs = 2000;
 
     // The bars are made as children of the engine; the views' input is watched.
@@ -55,16 +57,20 @@ private:
     void togglePause();
     void stopIfOpen();
     void showPointer();
+    void hidePointer();
+    void placeFullBar();
 
     MpvEngine& engine_;
     MpvSession& session_;
     VideoView* view_;
     VideoView* fullView_;
     ControlBar* bar_;
+    ControlBar* fullBar_; // over the full-screen picture
     QLabel* status_;
     QString notice_, noticeOver_;
     QTimer noticeTimer_;
     QMenu* menu_ = nullptr;
     QTimer pointerTimer_;
-    int wheelEighths_ = 0; // wheel turns short of a notch, kept for the next event
+    std::optional<QPoint> pointerAt_; // on the full-screen picture, while it is there
+    int wheelEighths_ = 0;            // wheel turns short of a notch, kept for the next event
 };

@@ -4,17 +4,27 @@
 #include "platform/NativeFiles.h"
 #include "platform/Paths.h"
 
+#include <QCoreApplication>
+
 namespace localmedia {
 
 void checkPlayable(const QString& path) {
     const nativefiles::Status info = nativefiles::status(path);
-    if (!info.exists) throw Failure(QStringLiteral("The file '%1' does not exist.").arg(path));
-    if (info.isFolder) throw Failure(QStringLiteral("'%1' is a folder, not a file.").arg(path));
+    if (!info.exists)
+        throw Failure(
+            QCoreApplication::translate("localmedia", "The file '%1' does not exist.").arg(path));
+    if (info.isFolder)
+        throw Failure(
+            QCoreApplication::translate("localmedia", "'%1' is a folder, not a file.").arg(path));
     if (!info.isFile)
-        throw Failure(QStringLiteral("'%1' is not an ordinary file (a pipe, a device or a "
-                                     "socket) and cannot be played.")
+        throw Failure(QCoreApplication::translate("localmedia",
+                                                  "'%1' is not an ordinary file (a pipe, "
+                                                  "a device or a socket) and cannot be "
+                                                  "played.")
                           .arg(path));
-    if (!info.readable) throw Failure(QStringLiteral("The file '%1' cannot be read.").arg(path));
+    if (!info.readable)
+        throw Failure(
+            QCoreApplication::translate("localmedia", "The file '%1' cannot be read.").arg(path));
 }
 
 QByteArray mpvPath(const QString& path) {

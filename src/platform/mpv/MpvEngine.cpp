@@ -12,6 +12,7 @@
 #include "platform/NativeFiles.h"
 #include "platform/Paths.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QPainter>
 #include <QPointer>
@@ -41,15 +42,17 @@ QVariantMap likelySelected(const QVariantList& tracks, const QString& type) {
 QString errorReason(int error) {
     switch (error) {
     case MPV_ERROR_UNKNOWN_FORMAT:
-        return QStringLiteral("its format is not recognised or the file is damaged.");
+        return QCoreApplication::translate("MpvEngine",
+                                           "its format is not recognised or the file is damaged.");
     case MPV_ERROR_LOADING_FAILED:
-        return QStringLiteral("it could not be read.");
+        return QCoreApplication::translate("MpvEngine", "it could not be read.");
     case MPV_ERROR_AO_INIT_FAILED:
-        return QStringLiteral("no audio output device could be opened.");
+        return QCoreApplication::translate("MpvEngine", "no audio output device could be opened.");
     case MPV_ERROR_VO_INIT_FAILED:
-        return QStringLiteral("its picture could not be shown.");
+        return QCoreApplication::translate("MpvEngine", "its picture could not be shown.");
     default:
-        return QStringLiteral("it holds no sound or picture that can be decoded.");
+        return QCoreApplication::translate("MpvEngine",
+                                           "it holds no sound or picture that can be decoded.");
     }
 }
 
@@ -73,7 +76,7 @@ MpvEngine::MpvEngine(EngineHooks hooks, QWidget* parent)
     view_ = new VideoView(this);
     fullView_ = std::make_unique<VideoView>();
     fullView_->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    fullView_->setWindowTitle(QStringLiteral("Full Screen"));
+    fullView_->setWindowTitle(tr("Full Screen"));
     fullView_->setFocusPolicy(Qt::StrongFocus);
     for (VideoView* v : {view_, fullView_.get()}) {
         connect(v, &VideoView::needsFrame, session_.get(), &MpvSession::requestFrame);
@@ -190,8 +193,7 @@ void MpvEngine::handleEvent(const mpv_event& e) {
         if (end->playlist_entry_id != entryId_ || end->reason != MPV_END_FILE_REASON_ERROR) break;
         const QString name = paths::nameOf(fileName_);
         failLoading(MpvSession::errorString(end->error),
-                    QStringLiteral("The file '%1' could not be played: %2")
-                        .arg(name, errorReason(end->error)));
+                    tr("The file '%1' could not be played: %2").arg(name, errorReason(end->error)));
         break;
     }
     case MPV_EVENT_PROPERTY_CHANGE: {
@@ -263,8 +265,8 @@ void MpvEngine::handlePreloaded() {
                                                : QList<codec_probe::MissingCodec>{};
     if (codecs_.isEmpty()) codecs_ = fromTracks;
     failLoading(QStringLiteral("missing codec"),
-                QStringLiteral("The file '%1' cannot be played: it needs a decoder that is not "
-                               "installed (%2).")
+                tr("The file '%1' cannot be played: it needs a decoder that is not "
+                   "installed (%2).")
                     .arg(paths::nameOf(fileName_), codecs_.first().description));
 }
 
@@ -347,7 +349,7 @@ void MpvEngine::checkAudioOutput(const QString& currentAo) {
         return;
     warnedNoAudio_ = true;
     post(Outgoing::Warning, WarningNoAudioDevice, 0,
-         QStringLiteral("No audio output device could be opened; the sound is off."));
+         tr("No audio output device could be opened; the sound is off."));
 }
 
 // Sound and subtitle tracks only: the picture has no choice to offer.
@@ -389,7 +391,7 @@ void MpvEngine::setPlayStateQueued(int state) {
 // --- commands ---
 
 void MpvEngine::open(const QString& path) {
-    if (path.isEmpty()) throw Failure(QStringLiteral("No file name was given."));
+    if (path.isEmpty()) throw Failure(tr("No file name was given."));
     const QString url = hooks_.urlForPath ? hooks_.urlForPath(path) : path;
     const bool local = url == path;
     if (local) localmedia::checkPlayable(path);
@@ -400,7 +402,7 @@ void MpvEngine::open(const QString& path) {
                 {"loadfile", local ? localmedia::mpvPath(path) : url.toUtf8(), "replace"})
             .toMap();
     if (!result.contains(QStringLiteral("playlist_entry_id")))
-        throw Failure(QStringLiteral("The file '%1' could not be opened.").arg(path));
+        throw Failure(tr("The file '%1' could not be opened.").arg(path));
 
     // The previous media stops where it is; the new one replaces it once loaded.
     if (playState_ == Playing || playState_ == Paused) setPlayStateQueued(Stopped);
@@ -430,10 +432,9 @@ void MpvEngine::openTimedOut() {
     const QString name = paths::nameOf(fileName_);
     entryId_ = -1; // whatever mpv still sends about it is ignored
     session_->command({"stop"});
-    failLoading(QStringLiteral("timeout"),
-                QStringLiteral("The file '%1' did not open within %2 seconds.")
-                    .arg(name)
-                    .arg(openTimer_.interval() / 1000));
+    failLoading(QStringLiteral("timeout"), tr("The file '%1' did not open within %2 seconds.")
+                                               .arg(name)
+                                               .arg(openTimer_.interval() / 1000));
     flushSignals();
 }
 
@@ -491,12 +492,12 @@ void MpvEngine::selectTrack(const QString& kind, int id) {
         return t.kind == kind && t.id == id;
     });
     if (!known && !(sub && id == 0))
-        throw Failure(QStringLiteral("There is no %1 track %2.")
-                          .arg(sub ? QStringLiteral("subtitle") : QStringLiteral("sound"))
-                          .arg(id));
+        throw Failure(
+            (sub ? tr("There is no subtitle track %1.") : tr("There is no sound track %1."))
+                .arg(id));
     if (!session_->setPropertyString(sub ? "sid" : "aid",
                                      id == 0 ? QByteArray("no") : QByteArray::number(id)))
-        throw Failure(QStringLiteral("The track could not be chosen."));
+        throw Failure(tr("The track could not be chosen."));
     // mpv switches at once; the list read now shows the choice before the call returns.
     updateTracks(session_->property("track-list").toList());
     flushSignals();
@@ -515,8 +516,8 @@ void MpvEngine::addSubtitleFile(const QString& path) {
     updateTracks(session_->property("track-list").toList());
     flushSignals();
     if (subtitles() == before)
-        throw Failure(QStringLiteral("The file '%1' holds no subtitles that can be read.")
-                          .arg(paths::nameOf(path)));
+        throw Failure(
+            tr("The file '%1' holds no subtitles that can be read.").arg(paths::nameOf(path)));
 }
 
 void MpvEngine::seekTo(double seconds) {

@@ -1,0 +1,27 @@
+#include "Translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <memory>
+
+namespace translations {
+
+void install(const QLocale& locale) {
+    // Owned here, not by the application: a test may install a language and then another.
+    static std::unique_ptr<QTranslator> player, qt;
+    for (auto* t : {&player, &qt}) {
+        if (*t) QCoreApplication::removeTranslator(t->get());
+        t->reset();
+    }
+    // Ours are built into the program; Qt's come with the system's Qt, when installed.
+    auto own = std::make_unique<QTranslator>();
+    if (own->load(locale, QStringLiteral("orvane"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+        QCoreApplication::installTranslator((player = std::move(own)).get());
+    auto base = std::make_unique<QTranslator>();
+    if (base->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator((qt = std::move(base)).get());
+}
+
+} // namespace translations

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Every translation is complete and current: lupdate, run over the sources into a copy of
+# each translations/*.ts, finds no text that is new (unfinished) or gone (vanished), and
+# lrelease counts no unfinished translation.
+# Arguments: LUPDATE LRELEASE SOURCE_DIR
+set -euo pipefail
+lupdate=$1 lrelease=$2 root=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+status=0
+shopt -s nullglob
+files=("$root"/translations/*.ts)
+[ ${#files[@]} -gt 0 ] || { echo "FAIL: no translations in $root/translations"; exit 1; }
+for ts in "${files[@]}"; do
+  name=$(basename "$ts")
+  cp "$ts" "$work/$name"
+  "$lupdate" -locations none "$root/src" -ts "$work/$name" >"$work/lupdate.log" 2>&1 ||
+    { cat "$work/lupdate.log"; echo "FAIL: lupdate failed on $name"; status=1; continue; }
+  # lupdate names what it could not read (tr() with no text it can see, say).
+  if grep -qi 'warning\|error' "$work/lupdate.log"; then
+    cat "$work/lupdate.log"; echo "FAIL: lupdate warns about the sources"; status=1
+  fi
+  for kind in unfinished vanished obsolete; do
+    n=$(grep -c "type=\"$kind\"" "$work/$name" || true)
+    if [ "$n" -gt 0 ]; then
+      echo "FAIL: $name: $n $kind text(s):"
+      grep -B3 "type=\"$kind\"" "$work/$name" | grep '<source>' | head -20
+      status=1
+    fi
+  done
+  out=$("$lrelease" "$work/$name" -qm "$work/out.qm" 2>&1)
+  echo "$name: $(echo "$out" | tail -n1 | sed "s/^ *//")"
+  echo "$out" | grep -q ' 0 unfinished)' || { echo "FAIL: $name has unfinished translations"; status=1; }
+done
+exit $status

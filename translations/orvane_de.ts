@@ -1,0 +1,736 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: orvane-player [--] [FILE | URL]...
+Plays a Video CD, a Video CD image or a media file.
+
+  FILE, URL      the file to play; with several, the first that
+                 exists (a path with spaces needs no quotes)
+  --             every later argument is a file, even one
+                 that starts with &apos;-&apos;
+  -h, --help     print this help and exit
+      --version  print the version and exit
+
+With no file, the player shows the Video CD drive chosen in
+File &gt; Options.
+</source>
+        <translation>Aufruf: orvane-player [--] [DATEI | URL]...
+Spielt eine Video-CD, ein Video-CD-Abbild oder eine Mediendatei ab.
+
+  DATEI, URL     die abzuspielende Datei; bei mehreren die erste, die
+                 es gibt (ein Pfad mit Leerzeichen braucht keine
+                 Anführungszeichen)
+  --             jedes weitere Argument ist eine Datei, auch eines,
+                 das mit &apos;-&apos; beginnt
+  -h, --help     diese Hilfe ausgeben und beenden
+      --version  die Version ausgeben und beenden
+
+Ohne Datei zeigt der Player das unter Datei &gt; Optionen gewählte
+Video-CD-Laufwerk.
+</translation>
+    </message>
+</context>
+<context>
+    <name>ControlBar</name>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Volume (muted)</source>
+        <translation>Lautstärke (stumm)</translation>
+    </message>
+</context>
+<context>
+    <name>DiscMenuPlayer</name>
+    <message>
+        <source>&amp;Disc Menu</source>
+        <translation>&amp;Disc-Menü</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>P&amp;revious</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>R&amp;eturn</source>
+        <translation>Zurück&amp;kehren</translation>
+    </message>
+    <message>
+        <source>Error : </source>
+        <translation>Fehler : </translation>
+    </message>
+    <message>
+        <source>The disc has no %1 for its menus.</source>
+        <translation>Der Disc fehlt %1 für ihre Menüs.</translation>
+    </message>
+</context>
+<context>
+    <name>DriveProbe</name>
+    <message>
+        <source>&amp;Play Video CD</source>
+        <translation>&amp;Video-CD abspielen</translation>
+    </message>
+    <message>
+        <source>No CD-Drive found...</source>
+        <translation>Kein CD-Laufwerk gefunden...</translation>
+    </message>
+    <message>
+        <source>The CD device gave an answer that is not true or false: </source>
+        <translation>Das CD-Gerät gab eine Antwort, die weder wahr noch falsch ist: </translation>
+    </message>
+    <message>
+        <source>No CD is present or unable to access the Drive.</source>
+        <translation>Keine CD eingelegt oder kein Zugriff auf das Laufwerk.</translation>
+    </message>
+    <message>
+        <source>CD is already in use by some other application.</source>
+        <translation>Die CD wird bereits von einer anderen Anwendung benutzt.</translation>
+    </message>
+    <message>
+        <source>Error accessing CD. </source>
+        <translation>Fehler beim Zugriff auf die CD. </translation>
+    </message>
+    <message>
+        <source>The disc image %1 holds no Video CD (no MPEGAV, MPEGSAV or MPEG2 folder).</source>
+        <translation>Das Disc-Abbild %1 enthält keine Video-CD (kein Ordner MPEGAV, MPEGSAV oder MPEG2).</translation>
+    </message>
+</context>
+<context>
+    <name>EngineChrome</name>
+    <message>
+        <source>Opening...</source>
+        <translation>Wird geöffnet...</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Gestoppt</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Wiedergabe</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stopp</translation>
+    </message>
+    <message>
+        <source>&amp;Default Size</source>
+        <translation>&amp;Normale Größe</translation>
+    </message>
+    <message>
+        <source>&amp;Half Size</source>
+        <translation>&amp;Halbe Größe</translation>
+    </message>
+    <message>
+        <source>D&amp;ouble Size</source>
+        <translation>&amp;Doppelte Größe</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
+    <message>
+        <source>P&amp;roperties...</source>
+        <translation>&amp;Eigenschaften...</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Media Player Help
+
+Keys on the picture
+Space: play or pause
+Left / Right arrow: back or forward %1 seconds
+Esc or double click: leave full screen
+Right click: menu
+
+%2 (client API %3)
+FFmpeg %4</source>
+        <translation>Hilfe zum Media Player
+
+Tasten auf dem Bild
+Leertaste: Wiedergabe oder Pause
+Pfeil links / rechts: %1 Sekunden zurück oder vor
+Esc oder Doppelklick: Vollbild verlassen
+Rechtsklick: Menü
+
+%2 (Client-API %3)
+FFmpeg %4</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
+    </message>
+    <message>
+        <source>Picture: %1 x %2</source>
+        <translation>Bild: %1 x %2</translation>
+    </message>
+    <message>
+        <source>Video codec: %1</source>
+        <translation>Video-Codec: %1</translation>
+    </message>
+    <message>
+        <source>Audio codec: %1</source>
+        <translation>Audio-Codec: %1</translation>
+    </message>
+    <message>
+        <source>Length: %1</source>
+        <translation>Länge: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReporter</name>
+    <message>
+        <source>Error : </source>
+        <translation>Fehler : </translation>
+    </message>
+    <message>
+        <source> :: Download URL = </source>
+        <translation> :: Download-Adresse = </translation>
+    </message>
+    <message>
+        <source>Warning : </source>
+        <translation>Warnung : </translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Error : </source>
+        <translation>Fehler : </translation>
+    </message>
+    <message>
+        <source>Could not find the file &apos;%1&apos; ...!</source>
+        <translation>Die Datei &apos;%1&apos; wurde nicht gefunden ...!</translation>
+    </message>
+    <message>
+        <source>Select a media file ...</source>
+        <translation>Mediendatei auswählen ...</translation>
+    </message>
+    <message>
+        <source>Playing a video</source>
+        <translation>Ein Video wird abgespielt</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>More CD Tracks List</source>
+        <translation>Liste weiterer CD-Titel</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>MediaOpener</name>
+    <message>
+        <source>Error : </source>
+        <translation>Fehler : </translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Play Video CD</source>
+        <translation>&amp;Video-CD abspielen</translation>
+    </message>
+    <message>
+        <source>&amp;Open File ...</source>
+        <translation>Datei ö&amp;ffnen ...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Action</source>
+        <translation>&amp;Aktion</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Pa&amp;use</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stopp</translation>
+    </message>
+    <message>
+        <source>Pause &amp;&amp; &amp;Minimize</source>
+        <translation>Pause &amp;&amp; &amp;Minimieren</translation>
+    </message>
+    <message>
+        <source>&amp;Audio</source>
+        <translation>&amp;Ton</translation>
+    </message>
+    <message>
+        <source>Su&amp;btitles</source>
+        <translation>&amp;Untertitel</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Aus</translation>
+    </message>
+    <message>
+        <source>&amp;Load Subtitle File ...</source>
+        <translation>Untertitel-Datei &amp;laden ...</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>&amp;Größe</translation>
+    </message>
+    <message>
+        <source>&amp;Default 100%</source>
+        <translation>&amp;Normal 100%</translation>
+    </message>
+    <message>
+        <source>&amp;Half 50%</source>
+        <translation>&amp;Halb 50%</translation>
+    </message>
+    <message>
+        <source>&amp;Double 200%</source>
+        <translation>&amp;Doppelt 200%</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
+    <message>
+        <source>&amp;Context Menu</source>
+        <translation>&amp;Kontextmenü</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Help Contents</source>
+        <translation>Hilfe-Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Media Player Help</source>
+        <translation>Hilfe zum &amp;Media Player</translation>
+    </message>
+    <message>
+        <source>&amp;About ...</source>
+        <translation>Ü&amp;ber ...</translation>
+    </message>
+    <message>
+        <source>&amp;Next Chapter</source>
+        <translation>&amp;Nächstes Kapitel</translation>
+    </message>
+    <message>
+        <source>Pre&amp;vious Chapter</source>
+        <translation>&amp;Vorheriges Kapitel</translation>
+    </message>
+    <message>
+        <source>Audio &amp;Channel</source>
+        <translation>Audio&amp;kanal</translation>
+    </message>
+    <message>
+        <source>&amp;Stereo</source>
+        <translation>&amp;Stereo</translation>
+    </message>
+    <message>
+        <source>&amp;Left</source>
+        <translation>&amp;Links</translation>
+    </message>
+    <message>
+        <source>&amp;Right</source>
+        <translation>&amp;Rechts</translation>
+    </message>
+</context>
+<context>
+    <name>Module1</name>
+    <message>
+        <source>All Media files (*.dat;*.avi;*.qt;*.mpeg;*.mpg)</source>
+        <translation>Alle Mediendateien (*.dat;*.avi;*.qt;*.mpeg;*.mpg)</translation>
+    </message>
+    <message>
+        <source>Video CD/Movie files (*.dat)</source>
+        <translation>Video-CD-/Filmdateien (*.dat)</translation>
+    </message>
+    <message>
+        <source>MPEG files (*.mpg;*.mpeg;*.mp3)</source>
+        <translation>MPEG-Dateien (*.mpg;*.mpeg;*.mp3)</translation>
+    </message>
+    <message>
+        <source>AVI files (*.avi)</source>
+        <translation>AVI-Dateien (*.avi)</translation>
+    </message>
+    <message>
+        <source>QuickTime files (*.qt)</source>
+        <translation>QuickTime-Dateien (*.qt)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>MpvEngine</name>
+    <message>
+        <source>its format is not recognised or the file is damaged.</source>
+        <translation>ihr Format wird nicht erkannt oder die Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>it could not be read.</source>
+        <translation>sie konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>no audio output device could be opened.</source>
+        <translation>kein Audio-Ausgabegerät konnte geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>its picture could not be shown.</source>
+        <translation>ihr Bild konnte nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>it holds no sound or picture that can be decoded.</source>
+        <translation>sie enthält keinen Ton und kein Bild, die sich dekodieren lassen.</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; could not be played: %2</source>
+        <translation>Die Datei &apos;%1&apos; konnte nicht abgespielt werden: %2</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; cannot be played: it needs a decoder that is not installed (%2).</source>
+        <translation>Die Datei &apos;%1&apos; kann nicht abgespielt werden: Sie braucht einen Decoder, der nicht installiert ist (%2).</translation>
+    </message>
+    <message>
+        <source>No audio output device could be opened; the sound is off.</source>
+        <translation>Kein Audio-Ausgabegerät konnte geöffnet werden; der Ton ist aus.</translation>
+    </message>
+    <message>
+        <source>No file name was given.</source>
+        <translation>Es wurde kein Dateiname angegeben.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; could not be opened.</source>
+        <translation>Die Datei &apos;%1&apos; konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; did not open within %2 seconds.</source>
+        <translation>Die Datei &apos;%1&apos; ließ sich nicht innerhalb von %2 Sekunden öffnen.</translation>
+    </message>
+    <message>
+        <source>There is no subtitle track %1.</source>
+        <translation>Es gibt keine Untertitelspur %1.</translation>
+    </message>
+    <message>
+        <source>There is no sound track %1.</source>
+        <translation>Es gibt keine Tonspur %1.</translation>
+    </message>
+    <message>
+        <source>The track could not be chosen.</source>
+        <translation>Die Spur konnte nicht gewählt werden.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; holds no subtitles that can be read.</source>
+        <translation>Die Datei &apos;%1&apos; enthält keine lesbaren Untertitel.</translation>
+    </message>
+</context>
+<context>
+    <name>PreferenceSaver</name>
+    <message>
+        <source>The preferences could not be saved: another program is using the preferences file.</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden: Ein anderes Programm benutzt die Einstellungsdatei.</translation>
+    </message>
+    <message>
+        <source>The preferences file </source>
+        <translation>Die Einstellungsdatei </translation>
+    </message>
+    <message>
+        <source> is in use by another program. The preferences stay in force until the player is closed; press Ok in the Options again to save them.</source>
+        <translation> wird von einem anderen Programm benutzt. Die Einstellungen gelten, bis der Player geschlossen wird; drücken Sie in den Optionen erneut OK, um sie zu speichern.</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>The file &apos;%1&apos; could not be found ...!</source>
+        <translation>Die Datei &apos;%1&apos; wurde nicht gefunden ...!</translation>
+    </message>
+</context>
+<context>
+    <name>StripInteraction</name>
+    <message>
+        <source>More Tracks Found : %1 </source>
+        <translation>Weitere Titel gefunden : %1 </translation>
+    </message>
+</context>
+<context>
+    <name>TrackMenus</name>
+    <message>
+        <source>Track %1</source>
+        <translation>Spur %1</translation>
+    </message>
+    <message>
+        <source>Load Subtitle File</source>
+        <translation>Untertitel-Datei laden</translation>
+    </message>
+    <message>
+        <source>Subtitles (*.srt *.ass *.ssa *.vtt *.sub)</source>
+        <translation>Untertitel (*.srt *.ass *.ssa *.vtt *.sub)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TrackScanner</name>
+    <message>
+        <source> : %1 MB </source>
+        <translation> : %1 MB </translation>
+    </message>
+    <message>
+        <source> More tracks list ...</source>
+        <translation> Liste weiterer Titel ...</translation>
+    </message>
+    <message>
+        <source>No Drive Selected to play ...!</source>
+        <translation>Kein Laufwerk zum Abspielen gewählt ...!</translation>
+    </message>
+    <message>
+        <source>No files found to play or CD is not a video CD ...!</source>
+        <translation>Keine abspielbaren Dateien gefunden oder die CD ist keine Video-CD ...!</translation>
+    </message>
+    <message>
+        <source>No files found to play at drive %1, please click &apos;Open File&apos; menu ...</source>
+        <translation>Keine abspielbaren Dateien auf Laufwerk %1 gefunden, bitte das Menü &apos;Datei öffnen&apos; wählen ...</translation>
+    </message>
+    <message>
+        <source>Error while accessing the drive %1!</source>
+        <translation>Fehler beim Zugriff auf das Laufwerk %1!</translation>
+    </message>
+    <message>
+        <source>Do you want to disable AutoPlay on Start ?</source>
+        <translation>Möchten Sie die automatische Wiedergabe beim Start abschalten ?</translation>
+    </message>
+</context>
+<context>
+    <name>TrackStrip</name>
+    <message>
+        <source> Play List </source>
+        <translation> Wiedergabeliste </translation>
+    </message>
+</context>
+<context>
+    <name>codec_probe</name>
+    <message>
+        <source>format tag 0x%1</source>
+        <translation>Formatkennung 0x%1</translation>
+    </message>
+    <message>
+        <source>%1 video decoder</source>
+        <translation>Video-Decoder für %1</translation>
+    </message>
+    <message>
+        <source>%1 audio decoder</source>
+        <translation>Audio-Decoder für %1</translation>
+    </message>
+    <message>
+        <source>Video decoder for an unknown format</source>
+        <translation>Video-Decoder für ein unbekanntes Format</translation>
+    </message>
+    <message>
+        <source>Audio decoder for an unknown format</source>
+        <translation>Audio-Decoder für ein unbekanntes Format</translation>
+    </message>
+    <message>
+        <source>Video decoder for %1</source>
+        <translation>Video-Decoder für %1</translation>
+    </message>
+    <message>
+        <source>Audio decoder for %1</source>
+        <translation>Audio-Decoder für %1</translation>
+    </message>
+    <message>
+        <source>Video decoder for &apos;%1&apos;</source>
+        <translation>Video-Decoder für &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Audio decoder for &apos;%1&apos;</source>
+        <translation>Audio-Decoder für &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Systeminformationen sind derzeit nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>© 2024 The Orvane team</source>
+        <translation>© 2024 Das Orvane-Team</translation>
+    </message>
+    <message>
+        <source>Made in Leeds, England</source>
+        <translation>Hergestellt in Leeds, England</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>&amp;Systeminfo...</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t show About window when Orvane starts.</source>
+        <translation>Info-Fenster beim Start von Orvane &amp;nicht anzeigen.</translation>
+    </message>
+    <message>
+        <source> is free to use and to share unchanged. It plays Video CDs, disc images and media files; the discs and codecs you play keep their own licences.</source>
+        <translation> darf frei benutzt und unverändert weitergegeben werden. Es spielt Video-CDs, CD-Abbilder und Mediendateien ab; die abgespielten CDs und Codecs behalten ihre eigenen Lizenzen.</translation>
+    </message>
+    <message>
+        <source>This program comes with no warranty. Its authors are not liable for any loss or damage arising from its use.</source>
+        <translation>Dieses Programm kommt ohne Gewähr. Seine Autoren haften für keinen Schaden aus seiner Benutzung.</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Version %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>frmCodecList</name>
+    <message>
+        <source> : Download Codec</source>
+        <translation> : Codec herunterladen</translation>
+    </message>
+    <message>
+        <source>Following is the list of CODECs (Media Driver Files), you need to download and install from the listed download locations, in order to play this type of media.</source>
+        <translation>Es folgt die Liste der CODECs (Medientreiber-Dateien), die Sie von den angegebenen Adressen herunterladen und installieren müssen, um diese Art von Medien abzuspielen.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>To play this file your system needs the following codecs to be installed : </source>
+        <translation>Um diese Datei abzuspielen, müssen auf Ihrem System die folgenden Codecs installiert sein : </translation>
+    </message>
+</context>
+<context>
+    <name>frmOptions</name>
+    <message>
+        <source> : Options</source>
+        <translation> : Optionen</translation>
+    </message>
+    <message>
+        <source>By default use this Drive to play media :</source>
+        <translation>Dieses Laufwerk zum Abspielen verwenden :</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;AutoPlay On Start</source>
+        <translation>&amp;Beim Start abspielen</translation>
+    </message>
+    <message>
+        <source>&amp;Continous Tracks/Fles Play</source>
+        <translation>Titel/Dateien &amp;fortlaufend</translation>
+    </message>
+    <message>
+        <source>&amp;Play Loop</source>
+        <translation>&amp;Endlos wiederholen</translation>
+    </message>
+</context>
+<context>
+    <name>localmedia</name>
+    <message>
+        <source>The file &apos;%1&apos; does not exist.</source>
+        <translation>Die Datei &apos;%1&apos; gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a folder, not a file.</source>
+        <translation>&apos;%1&apos; ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an ordinary file (a pipe, a device or a socket) and cannot be played.</source>
+        <translation>&apos;%1&apos; ist keine gewöhnliche Datei (eine Pipe, ein Gerät oder ein Socket) und kann nicht abgespielt werden.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; cannot be read.</source>
+        <translation>Die Datei &apos;%1&apos; kann nicht gelesen werden.</translation>
+    </message>
+</context>
+</TS>
