@@ -219,10 +219,11 @@ QString DiscMenuPlayer::pathFor(const pbc::PlayItem& item, double* startFraction
     if (item.kind == pbc::PlayItem::Entry) {
         const pbc::Entry entry = control.entry(item.number);
         track = entry.track;
-        int first = entry.lsn;
+        qint64 first = entry.sector;
         for (int i = 1; i <= control.entryCount(); ++i)
-            if (control.entry(i).track == track) first = std::min(first, control.entry(i).lsn);
-        if (entry.lsn > first) *startFraction = entry.lsn - first; // sectors, scaled below
+            if (control.entry(i).track == track) first = std::min(first, control.entry(i).sector);
+        if (entry.sector > first)
+            *startFraction = double(entry.sector - first); // sectors, scaled below
     }
     if (item.kind == pbc::PlayItem::Track || item.kind == pbc::PlayItem::Entry) {
         const QString number = QStringLiteral("%1").arg(track - 1, 2, 10, QLatin1Char('0'));

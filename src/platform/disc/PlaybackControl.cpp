@@ -29,23 +29,12 @@ constexpr int kSelectionHeader = 20;
 constexpr int kEndListSize = 8;
 // Offsets that lead nowhere: disabled, and the two multi-default forms.
 constexpr quint16 kFirstSpecialOffset = 0xfffd;
-// ENTRIES.VCD: a 12-byte head, then four bytes (track, minute, second, frame in BCD) each.
-constexpr int kEntriesHead = 12;
-constexpr int kMaxEntries = 500;
 // Files larger than these are no playback control files; nothing larger is read.
 constexpr qint64 kMaxLotBytes = 2 + 2 * qint64(kMaxListIds) + 2048;
 constexpr qint64 kMaxPsdBytes = 256 * 2048;
 
 quint16 be16(const QByteArray& b, int at) {
     return quint16((quint8(b.at(at)) << 8) | quint8(b.at(at + 1)));
-}
-
-int fromBcd(quint8 v) {
-    return (v >> 4) * 10 + (v & 0x0f);
-}
-
-bool isBcd(quint8 v) {
-    return (v >> 4) < 10 && (v & 0x0f) < 10;
 }
 
 QByteArray readWhole(const QString& root, const QString& inside, qint64 limit, bool optional) {
@@ -157,15 +146,11 @@ PlaybackControl::PlaybackControl(const QByteArray& info, const QByteArray& lot,
     if (lotOffsets_.isEmpty() || lotOffsets_.first() < 0)
         throw Failure(QStringLiteral("The disc's LOT.VCD names no first list."));
 
-    if (entries.size() >= kEntriesHead) {
-        const int count = std::min<int>(be16(entries, 10), kMaxEntries);
-        for (int i = 0; i < count && kEntriesHead + 4 * i + 4 <= entries.size(); ++i) {
-            const int at = kEntriesHead + 4 * i;
-            const auto byte = [&](int k) { return quint8(entries.at(at + k)); };
-            if (!isBcd(byte(0)) || !isBcd(byte(1)) || !isBcd(byte(2)) || !isBcd(byte(3))) break;
-            const int lsn =
-                (fromBcd(byte(1)) * 60 + fromBcd(byte(2))) * 75 + fromBcd(byte(3)) - 150;
-            entries_ << Entry{fromBcd(byte(0)), lsn};
+    // Damaged entry points leave only the items that name them unplayable.
+    if (!entries.isEmpty()) {
+        try {
+            entries_ = entry_points::parse(entries);
+        } catch (const Failure&) {
         }
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EntryPoints.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -58,10 +60,7 @@ struct List {
 int waitMilliseconds(int raw);
 
 // One entry point of ENTRIES.VCD.
-struct Entry {
-    int track = 0; // the disc's track number
-    int lsn = 0;   // sector where it starts
-};
+using Entry = entry_points::Entry;
 
 class PlaybackControl {
 public:
