@@ -123,8 +123,7 @@ bool GlFrames::render(mpv_render_context* renderer, QSize size) {
     return drawn;
 }
 
-void GlFrames::skip(mpv_render_context* renderer) {
-    const Current current(*this);
+void skipRendering(mpv_render_context* renderer) {
     int skip = 1;
     int block = 0;
     mpv_render_param params[] = {
@@ -133,6 +132,11 @@ void GlFrames::skip(mpv_render_context* renderer) {
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
     mpv_render_context_render(renderer, params);
+}
+
+void GlFrames::skip(mpv_render_context* renderer) {
+    const Current current(*this);
+    skipRendering(renderer);
 }
 
 unsigned GlFrames::texture() const {

@@ -15,6 +15,9 @@ struct __GLsync;
 // renderer stays with the one it was made in. Frames are drawn into a texture shared with
 // the views' contexts (the application's contexts are all shared, see render_path), which
 // the view on screen shows. Everything here runs on the UI thread.
+// Takes mpv's current frame without drawing it; whatever renderer it is.
+void skipRendering(mpv_render_context* renderer);
+
 class GlFrames final {
 public:
     GlFrames();
@@ -29,7 +32,7 @@ public:
 
     // Draws the current frame at `size` pixels into the texture; false when nothing was.
     bool render(mpv_render_context* renderer, QSize size);
-    // Takes the frame without drawing it.
+    // Takes the frame without drawing it, with this context current.
     void skip(mpv_render_context* renderer);
 
     // The last frame drawn (0 before any), its size, and a wait that makes the context

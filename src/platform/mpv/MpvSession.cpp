@@ -172,14 +172,7 @@ void MpvSession::skipFrame() {
         gl_->skip(render_);
         return;
     }
-    int skip = 1;
-    int block = 0;
-    mpv_render_param params[] = {
-        {MPV_RENDER_PARAM_SKIP_RENDERING, &skip},
-        {MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &block},
-        {MPV_RENDER_PARAM_INVALID, nullptr},
-    };
-    mpv_render_context_render(render_, params);
+    skipRendering(render_);
 }
 
 bool MpvSession::renderGl(QSize size) {
