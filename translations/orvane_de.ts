@@ -71,7 +71,7 @@ Video-CD-Laufwerk.
         <translation>&amp;Disc-Menü</translation>
     </message>
     <message>
-        <source>&amp;Next</source>
+        <source>Ne&amp;xt</source>
         <translation>&amp;Weiter</translation>
     </message>
     <message>

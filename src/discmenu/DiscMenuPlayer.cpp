@@ -35,7 +35,7 @@ DiscMenuPlayer::DiscMenuPlayer(QWidget* window, PlayerState& state, MediaEngine&
                                QMenu* actionMenu, QAction* before, Hooks hooks)
     : QObject(window), window_(window), state_(state), engine_(engine), hooks_(std::move(hooks)),
       discMenu_(command(window, tr("&Disc Menu"), QKeySequence(Qt::CTRL | Qt::Key_D))),
-      next_(command(window, tr("&Next"), QKeySequence(Qt::Key_N))),
+      next_(command(window, tr("Ne&xt"), QKeySequence(Qt::Key_N))),
       previous_(command(window, tr("P&revious"), QKeySequence(Qt::Key_P))),
       back_(command(window, tr("R&eturn"), QKeySequence(Qt::Key_Backspace))) {
     actionMenu->insertSeparator(before);
