@@ -17,32 +17,45 @@ private Q_SLOTS:
     void windowInTheUsersLanguage_data() {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QStringList>("menus");
-        QTest::addColumn<QString>("message");
+        // What the player starts with: a path, or a file of `content` made in a new folder.
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message"); // %1: the started path
         QTest::addColumn<QString>("qtButton");
         const QStringList english{"&File", "&Action", "&Size", "&Context Menu", "&Help"};
-        const QString missing = QStringLiteral("Could not find the file '/no/such/clip.mpg' ...!");
-        QTest::newRow("no language (C)") << QLocale::c() << english << missing << "Cancel";
+        const QStringList german{"&Datei", "&Aktion", "&Größe", "&Kontextmenü", "&Hilfe"};
+        const QString clip = QStringLiteral("/no/such/clip.mpg");
+        const QString missing = QStringLiteral("Could not find the file '%1' ...!");
+        const QString fehlt = QStringLiteral("Die Datei '%1' wurde nicht gefunden ...!");
+        QTest::newRow("no language (C)")
+            << QLocale::c() << english << clip << QByteArray() << missing << "Cancel";
         QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << english
-                                 << missing << "Cancel";
-        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany)
-                                << QStringList{"&Datei", "&Aktion", "&Größe", "&Kontextmenü",
-                                               "&Hilfe"}
-                                << QStringLiteral(
-                                       "Die Datei '/no/such/clip.mpg' wurde nicht gefunden ...!")
-                                << "Abbrechen";
-        QTest::newRow("Austrian German")
-            << QLocale(QLocale::German, QLocale::Austria)
-            << QStringList{"&Datei", "&Aktion", "&Größe", "&Kontextmenü", "&Hilfe"}
-            << QStringLiteral("Die Datei '/no/such/clip.mpg' wurde nicht gefunden ...!")
-            << "Abbrechen";
+                                 << clip << QByteArray() << missing << "Cancel";
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << german << clip
+                                << QByteArray() << fehlt << "Abbrechen";
+        QTest::newRow("Austrian German") << QLocale(QLocale::German, QLocale::Austria) << german
+                                         << clip << QByteArray() << fehlt << "Abbrechen";
+        // The disc layer's refusal of an image, its parts put together in German.
+        QTest::newRow("German, a disc image without its data")
+            << QLocale(QLocale::German, QLocale::Germany) << german << "x.cue"
+            << QByteArray("FILE \"x.bin\" BINARY\n  TRACK 01 MODE2/2352\n    INDEX 01 00:00:00\n")
+            << QStringLiteral("Fehler : Die in %1 genannte Datei „x.bin“ fehlt.") << "Abbrechen";
     }
     void windowInTheUsersLanguage() {
         QFETCH(QLocale, locale);
         QFETCH(QStringList, menus);
+        QFETCH(QString, start);
+        QFETCH(QByteArray, content);
         QFETCH(QString, message);
         QFETCH(QString, qtButton);
+        QTemporaryDir folder;
+        if (!content.isEmpty()) {
+            start = folder.filePath(start);
+            QFile file(start);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+        }
         translations::install(locale);
-        PlayerFixture f(QStringLiteral("/no/such/clip.mpg"));
+        PlayerFixture f(start);
         f.form->show();
         QStringList titles;
         for (QAction* a : f.form->menuBar()->actions())
@@ -51,7 +64,7 @@ private Q_SLOTS:
         // The caption is the product's name and version in every language.
         QCOMPARE(f.form->windowTitle(), PlayStateMachine::idleCaption());
         f.form->firstActivation();
-        QCOMPARE(f.messages, QStringList{message});
+        QCOMPARE(f.messages, QStringList{message.arg(start)});
         // Qt's own texts (the buttons of its dialogs) follow.
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), qtButton);
     }

@@ -92,6 +92,92 @@ Video-CD-Laufwerk.
     </message>
 </context>
 <context>
+    <name>DiscPaths</name>
+    <message>
+        <source>Path not found: %1</source>
+        <translation>Pfad nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Datei nicht gefunden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DiscReader</name>
+    <message>
+        <source>%1 is neither a disc drive nor a disc image.</source>
+        <translation>%1 ist weder ein Disc-Laufwerk noch ein Disc-Abbild.</translation>
+    </message>
+    <message>
+        <source>no ISO 9660 file system</source>
+        <translation>kein ISO-9660-Dateisystem</translation>
+    </message>
+    <message>
+        <source>damaged folder %1</source>
+        <translation>beschädigter Ordner %1</translation>
+    </message>
+    <message>
+        <source>libcdio found it inconsistent: %1</source>
+        <translation>libcdio fand es widersprüchlich: %1</translation>
+    </message>
+    <message>
+        <source>The device is not ready.</source>
+        <translation>Das Gerät ist nicht bereit.</translation>
+    </message>
+    <message>
+        <source>The disc image %1 cannot be read</source>
+        <translation>Das Disc-Abbild %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Cannot make a temporary folder: %1</source>
+        <translation>Ein temporärer Ordner kann nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot link %1 for reading.</source>
+        <translation>Für das Lesen kann keine Verknüpfung auf %1 angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The disc image %1</source>
+        <translation>Das Disc-Abbild %1</translation>
+    </message>
+    <message>
+        <source>There is no cue sheet beside %1.</source>
+        <translation>Neben %1 liegt kein Cue-Sheet.</translation>
+    </message>
+    <message>
+        <source>folder %1</source>
+        <translation>Ordner %1</translation>
+    </message>
+    <message>
+        <source>sector %1 lies past the end of the disc</source>
+        <translation>Sektor %1 liegt hinter dem Ende der Disc</translation>
+    </message>
+    <message>
+        <source>sector %1</source>
+        <translation>Sektor %1</translation>
+    </message>
+    <message>
+        <source>There is no folder %1 on %2.</source>
+        <translation>Auf %2 gibt es keinen Ordner %1.</translation>
+    </message>
+    <message>
+        <source>There is no file %1 on %2.</source>
+        <translation>Auf %2 gibt es keine Datei %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 on %2 is larger than %3 bytes.</source>
+        <translation>Die Datei %1 auf %2 ist größer als %3 Bytes.</translation>
+    </message>
+    <message>
+        <source>Invalid read of a disc file.</source>
+        <translation>Ungültiger Lesezugriff auf eine Datei der Disc.</translation>
+    </message>
+</context>
+<context>
     <name>DriveProbe</name>
     <message>
         <source>&amp;Play Video CD</source>
@@ -224,6 +310,37 @@ FFmpeg %4</translation>
     </message>
 </context>
 <context>
+    <name>EntryPoints</name>
+    <message>
+        <source>The disc&apos;s list of entry points is damaged: %1.</source>
+        <translation>Die Liste der Einsprungpunkte der Disc ist beschädigt: %1.</translation>
+    </message>
+    <message>
+        <source>a number is not decimal</source>
+        <translation>eine Zahl ist nicht dezimal</translation>
+    </message>
+    <message>
+        <source>it does not begin with ENTRYVCD or ENTRYSVD</source>
+        <translation>sie beginnt nicht mit ENTRYVCD oder ENTRYSVD</translation>
+    </message>
+    <message>
+        <source>it counts %1 entries, more than %2</source>
+        <translation>sie zählt %1 Einträge, mehr als %2</translation>
+    </message>
+    <message>
+        <source>it ends before its %1 entries</source>
+        <translation>sie endet vor ihren %1 Einträgen</translation>
+    </message>
+    <message>
+        <source>entry %1 has no valid address</source>
+        <translation>Eintrag %1 hat keine gültige Adresse</translation>
+    </message>
+    <message>
+        <source>entry %1 lies outside the tracks</source>
+        <translation>Eintrag %1 liegt außerhalb der Spuren</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReporter</name>
     <message>
         <source>Error : </source>
@@ -270,6 +387,152 @@ FFmpeg %4</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>GlFrames</name>
+    <message>
+        <source>The picture cannot be drawn with OpenGL here.</source>
+        <translation>Das Bild kann hier nicht mit OpenGL gezeichnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSheets</name>
+    <message>
+        <source>unterminated quoted name</source>
+        <translation>Name ohne schließendes Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; named in %2</source>
+        <translation>Die in %2 genannte Datei „%1“</translation>
+    </message>
+    <message>
+        <source> is missing.</source>
+        <translation> fehlt.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a cue sheet.</source>
+        <translation>%1 ist kein Cue-Sheet.</translation>
+    </message>
+    <message>
+        <source>only one data file is supported</source>
+        <translation>nur eine Datendatei wird unterstützt</translation>
+    </message>
+    <message>
+        <source>FILE after TRACK</source>
+        <translation>FILE nach TRACK</translation>
+    </message>
+    <message>
+        <source>a FILE line needs a name and a type</source>
+        <translation>eine FILE-Zeile braucht einen Namen und einen Typ</translation>
+    </message>
+    <message>
+        <source>file type %1 is not supported</source>
+        <translation>der Dateityp %1 wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>TRACK before FILE</source>
+        <translation>TRACK vor FILE</translation>
+    </message>
+    <message>
+        <source>a TRACK line needs a number and a mode</source>
+        <translation>eine TRACK-Zeile braucht eine Nummer und einen Modus</translation>
+    </message>
+    <message>
+        <source>track mode %1 is not supported</source>
+        <translation>der Spurmodus %1 wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>more than 99 tracks</source>
+        <translation>mehr als 99 Spuren</translation>
+    </message>
+    <message>
+        <source>%1 before TRACK</source>
+        <translation>%1 vor TRACK</translation>
+    </message>
+    <message>
+        <source>an INDEX line needs a number and a time</source>
+        <translation>eine INDEX-Zeile braucht eine Nummer und eine Zeit</translation>
+    </message>
+    <message>
+        <source>a PREGAP line needs a time</source>
+        <translation>eine PREGAP-Zeile braucht eine Zeit</translation>
+    </message>
+    <message>
+        <source>not a cue sheet</source>
+        <translation>kein Cue-Sheet</translation>
+    </message>
+    <message>
+        <source>%1 is not a TOC file.</source>
+        <translation>%1 ist keine TOC-Datei.</translation>
+    </message>
+    <message>
+        <source>unbalanced }</source>
+        <translation>} ohne passendes {</translation>
+    </message>
+    <message>
+        <source>one disc type belongs before the first track</source>
+        <translation>ein einziger Disc-Typ gehört vor die erste Spur</translation>
+    </message>
+    <message>
+        <source>sub-channel mode %1 is not supported</source>
+        <translation>der Subkanal-Modus %1 wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>the track before names no file</source>
+        <translation>die Spur davor nennt keine Datei</translation>
+    </message>
+    <message>
+        <source>each track names one file</source>
+        <translation>jede Spur nennt genau eine Datei</translation>
+    </message>
+    <message>
+        <source>a file name must be quoted</source>
+        <translation>ein Dateiname muss in Anführungszeichen stehen</translation>
+    </message>
+    <message>
+        <source>images in more than one data file are not supported</source>
+        <translation>Abbilder aus mehr als einer Datendatei werden nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>the name of %1 cannot be handed over</source>
+        <translation>der Name von %1 kann nicht weitergegeben werden</translation>
+    </message>
+    <message>
+        <source>%1 is not a byte offset</source>
+        <translation>%1 ist kein Byte-Versatz</translation>
+    </message>
+    <message>
+        <source>%1 is not a time as mm:ss:ff</source>
+        <translation>%1 ist keine Zeit der Form mm:ss:ff</translation>
+    </message>
+    <message>
+        <source>the length runs past the end of the file</source>
+        <translation>die Länge reicht über das Ende der Datei hinaus</translation>
+    </message>
+    <message>
+        <source>unexpected %1</source>
+        <translation>unerwartetes %1</translation>
+    </message>
+    <message>
+        <source>%1 before the first track</source>
+        <translation>%1 vor der ersten Spur</translation>
+    </message>
+    <message>
+        <source>%1 needs a time as mm:ss:ff</source>
+        <translation>%1 braucht eine Zeit der Form mm:ss:ff</translation>
+    </message>
+    <message>
+        <source>not a TOC file</source>
+        <translation>keine TOC-Datei</translation>
+    </message>
+    <message>
+        <source>The path of the data file of %1 is too long.</source>
+        <translation>Der Pfad der Datendatei von %1 ist zu lang.</translation>
     </message>
 </context>
 <context>
@@ -499,6 +762,226 @@ FFmpeg %4</translation>
         <source>The file &apos;%1&apos; holds no subtitles that can be read.</source>
         <translation>Die Datei &apos;%1&apos; enthält keine lesbaren Untertitel.</translation>
     </message>
+    <message>
+        <source>No media is open.</source>
+        <translation>Es ist kein Medium geöffnet.</translation>
+    </message>
+    <message>
+        <source>There are no tracks of the kind &apos;%1&apos;.</source>
+        <translation>Es gibt keine Spuren der Art &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>There is no audio channel %1.</source>
+        <translation>Es gibt keinen Audiokanal %1.</translation>
+    </message>
+    <message>
+        <source>The audio channel could not be chosen.</source>
+        <translation>Der Audiokanal konnte nicht gewählt werden.</translation>
+    </message>
+    <message>
+        <source>The display size %1 is not one of 0 to 3.</source>
+        <translation>Die Anzeigegröße %1 liegt nicht zwischen 0 und 3.</translation>
+    </message>
+    <message>
+        <source>The video border must be 0 to 1000 pixels, not %1.</source>
+        <translation>Der Rand um das Video muss 0 bis 1000 Pixel breit sein, nicht %1.</translation>
+    </message>
+    <message>
+        <source>There is no dialog number %1.</source>
+        <translation>Es gibt keinen Dialog mit der Nummer %1.</translation>
+    </message>
+    <message>
+        <source>There is no missing codec number %1.</source>
+        <translation>Es gibt keinen fehlenden Codec mit der Nummer %1.</translation>
+    </message>
+</context>
+<context>
+    <name>MpvSession</name>
+    <message>
+        <source>The media engine (libmpv) could not be started.</source>
+        <translation>Die Medien-Engine (libmpv) konnte nicht gestartet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>NeroImage</name>
+    <message>
+        <source>damaged Nero image: </source>
+        <translation>beschädigtes Nero-Abbild: </translation>
+    </message>
+    <message>
+        <source>more than one track table</source>
+        <translation>mehr als eine Spurtabelle</translation>
+    </message>
+    <message>
+        <source>the %1 table holds no track</source>
+        <translation>die Tabelle %1 enthält keine Spur</translation>
+    </message>
+    <message>
+        <source>the %1 table holds %2 tracks; a disc holds at most %3</source>
+        <translation>die Tabelle %1 enthält %2 Spuren; eine Disc enthält höchstens %3</translation>
+    </message>
+    <message>
+        <source>track %1 lies past the end of the data (bytes %2 to %3 of %4)</source>
+        <translation>Spur %1 liegt hinter dem Ende der Daten (Bytes %2 bis %3 von %4)</translation>
+    </message>
+    <message>
+        <source>the %1 table of %2 bytes is not made of %3-byte entries</source>
+        <translation>die Tabelle %1 mit %2 Bytes besteht nicht aus Einträgen zu je %3 Bytes</translation>
+    </message>
+    <message>
+        <source>track %1 has the unknown mode %2</source>
+        <translation>Spur %1 hat den unbekannten Modus %2</translation>
+    </message>
+    <message>
+        <source>track %1 is not made of whole sectors</source>
+        <translation>Spur %1 besteht nicht aus ganzen Sektoren</translation>
+    </message>
+    <message>
+        <source>track %1 lies past 4 GiB</source>
+        <translation>Spur %1 liegt jenseits von 4 GiB</translation>
+    </message>
+    <message>
+        <source>the %1 table of %2 bytes is not made of 8-byte entries</source>
+        <translation>die Tabelle %1 mit %2 Bytes besteht nicht aus Einträgen zu je 8 Bytes</translation>
+    </message>
+    <message>
+        <source>the CUEX table holds an odd number of entries</source>
+        <translation>die Tabelle CUEX enthält eine ungerade Zahl von Einträgen</translation>
+    </message>
+    <message>
+        <source>track %1 gives its address in a form that cannot be read</source>
+        <translation>Spur %1 gibt ihre Adresse in einer Form an, die nicht gelesen werden kann</translation>
+    </message>
+    <message>
+        <source>track %1 has no sectors</source>
+        <translation>Spur %1 hat keine Sektoren</translation>
+    </message>
+    <message>
+        <source>more than one DAO chunk</source>
+        <translation>mehr als ein DAO-Block</translation>
+    </message>
+    <message>
+        <source>the %1 chunk of %2 bytes is shorter than its %3 tracks</source>
+        <translation>der Block %1 mit %2 Bytes ist kürzer als seine %3 Spuren</translation>
+    </message>
+    <message>
+        <source>the file is too short</source>
+        <translation>die Datei ist zu kurz</translation>
+    </message>
+    <message>
+        <source>no NERO or NER5 footer at its end</source>
+        <translation>kein NERO- oder NER5-Abschluss am Ende</translation>
+    </message>
+    <message>
+        <source>the footer points past the end of the file</source>
+        <translation>der Abschluss zeigt hinter das Ende der Datei</translation>
+    </message>
+    <message>
+        <source>the footer&apos;s chunks take %1 bytes; at most %2 are read</source>
+        <translation>die Blöcke des Abschlusses belegen %1 Bytes; gelesen werden höchstens %2</translation>
+    </message>
+    <message>
+        <source>the chunks end without END!</source>
+        <translation>die Blöcke enden ohne END!</translation>
+    </message>
+    <message>
+        <source>the %1 chunk of %2 bytes runs past the footer</source>
+        <translation>der Block %1 mit %2 Bytes reicht über den Abschluss hinaus</translation>
+    </message>
+    <message>
+        <source>the %1 chunk is too short</source>
+        <translation>der Block %1 ist zu kurz</translation>
+    </message>
+    <message>
+        <source>CD-TEXT in a Nero image is not supported</source>
+        <translation>CD-TEXT in einem Nero-Abbild wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>a footer mark among the chunks</source>
+        <translation>eine Abschlussmarke zwischen den Blöcken</translation>
+    </message>
+    <message>
+        <source>no track table</source>
+        <translation>keine Spurtabelle</translation>
+    </message>
+</context>
+<context>
+    <name>PbcNavigator</name>
+    <message>
+        <source>The disc&apos;s menu lists lead round in a loop without playing anything (at byte %1 of PSD.VCD).</source>
+        <translation>Die Menülisten der Disc führen im Kreis, ohne etwas abzuspielen (bei Byte %1 von PSD.VCD).</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackControl</name>
+    <message>
+        <source>The disc has no %1.</source>
+        <translation>Auf der Disc fehlt %1.</translation>
+    </message>
+    <message>
+        <source>track %1</source>
+        <translation>Spur %1</translation>
+    </message>
+    <message>
+        <source>entry point %1</source>
+        <translation>Einsprungpunkt %1</translation>
+    </message>
+    <message>
+        <source>segment item %1</source>
+        <translation>Segmentelement %1</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>The disc&apos;s INFO.VCD is cut short (%1 bytes).</source>
+        <translation>Die INFO.VCD der Disc ist zu kurz (%1 Bytes).</translation>
+    </message>
+    <message>
+        <source>The disc&apos;s INFO.VCD is not a Video CD&apos;s.</source>
+        <translation>Die INFO.VCD der Disc gehört zu keiner Video-CD.</translation>
+    </message>
+    <message>
+        <source>The disc&apos;s INFO.VCD gives no offset multiplier.</source>
+        <translation>Die INFO.VCD der Disc nennt keinen Versatz-Multiplikator.</translation>
+    </message>
+    <message>
+        <source>The disc&apos;s LOT.VCD is cut short (%1 bytes).</source>
+        <translation>Die LOT.VCD der Disc ist zu kurz (%1 Bytes).</translation>
+    </message>
+    <message>
+        <source>The disc&apos;s PSD.VCD is empty.</source>
+        <translation>Die PSD.VCD der Disc ist leer.</translation>
+    </message>
+    <message>
+        <source>The disc&apos;s LOT.VCD names no first list.</source>
+        <translation>Die LOT.VCD der Disc nennt keine erste Liste.</translation>
+    </message>
+    <message>
+        <source>The disc&apos;s menu list at byte %1 of PSD.VCD %2.</source>
+        <translation>Die Menüliste der Disc bei Byte %1 von PSD.VCD %2.</translation>
+    </message>
+    <message>
+        <source>lies past the end of the file (%1 bytes)</source>
+        <translation>liegt hinter dem Ende der Datei (%1 Bytes)</translation>
+    </message>
+    <message>
+        <source>is cut short: it needs %1 bytes, the file ends after %2</source>
+        <translation>ist abgeschnitten: Sie braucht %1 Bytes, die Datei endet nach %2</translation>
+    </message>
+    <message>
+        <source>is of no known kind (type %1)</source>
+        <translation>ist von keiner bekannten Art (Typ %1)</translation>
+    </message>
+    <message>
+        <source>The disc&apos;s LOT.VCD has no list %1.</source>
+        <translation>Die LOT.VCD der Disc hat keine Liste %1.</translation>
+    </message>
+    <message>
+        <source>The disc&apos;s ENTRIES.VCD has no entry point %1.</source>
+        <translation>Die ENTRIES.VCD der Disc hat keinen Einsprungpunkt %1.</translation>
+    </message>
 </context>
 <context>
     <name>PreferenceSaver</name>
@@ -520,6 +1003,33 @@ FFmpeg %4</translation>
     <message>
         <source>The file &apos;%1&apos; could not be found ...!</source>
         <translation>Die Datei &apos;%1&apos; wurde nicht gefunden ...!</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1%2</source>
+        <translation>%1 kann nicht gelesen werden%2</translation>
+    </message>
+    <message>
+        <source>: it ends early</source>
+        <translation>: Die Datei endet vorzeitig</translation>
+    </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>%1 fehlt.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,8 @@
 
 #include "platform/Failure.h"
 
+#include <QCoreApplication>
+
 using pbc::List;
 using pbc::PlayItem;
 
@@ -21,8 +23,9 @@ PbcNavigator::Step PbcNavigator::enter(std::optional<int> offset) {
     if (!offset) return Step::stop();
     if (++hops_ > kMaxEmptyHops)
         return Step::failed(
-            QStringLiteral("The disc's menu lists lead round in a loop without playing "
-                           "anything (at byte %1 of PSD.VCD).")
+            QCoreApplication::translate("PbcNavigator",
+                                        "The disc's menu lists lead round in a loop without "
+                                        "playing anything (at byte %1 of PSD.VCD).")
                 .arg(*offset));
     try {
         list_ = control_.listAt(*offset);

@@ -5,6 +5,7 @@
 #include "../Paths.h"
 #include "DiscReader.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
 #include <cerrno>
@@ -57,7 +58,7 @@ bool isMountPoint(const QString& folder, const struct stat& st) {
 QStringList folderEntries(const QString& folder, bool withFolders) {
     struct stat st {};
     if (!statPath(folder, st) || !S_ISDIR(st.st_mode))
-        throw Failure(QStringLiteral("Path not found: %1").arg(folder));
+        throw Failure(QCoreApplication::translate("DiscPaths", "Path not found: %1").arg(folder));
     if (::access(paths::toNative(folder).constData(), R_OK | X_OK) != 0)
         throw systemFailure(EACCES, folder);
     int error = 0;
@@ -275,12 +276,13 @@ bool DiscPaths::isFolder(const QString& path) {
 qint64 DiscPaths::fileSize(const QString& path) {
     if (const std::optional<DiscPath> p = splitDiscPath(path)) {
         const std::optional<DiscEntry> e = p->inside.isEmpty() ? std::nullopt : findOnDisc(*p);
-        if (!e || e->folder) throw Failure(QStringLiteral("File not found: %1").arg(path));
+        if (!e || e->folder)
+            throw Failure(QCoreApplication::translate("DiscPaths", "File not found: %1").arg(path));
         return e->size;
     }
     struct stat st {};
     if (!statPath(path, st) || S_ISDIR(st.st_mode))
-        throw Failure(QStringLiteral("File not found: %1").arg(path));
+        throw Failure(QCoreApplication::translate("DiscPaths", "File not found: %1").arg(path));
     return qint64(st.st_size);
 }
 

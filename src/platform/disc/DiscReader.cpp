@@ -9,6 +9,7 @@
 #include "NeroImage.h"
 #include "RegularFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -65,7 +66,9 @@ Kind kindOf(const QString& source) {
     if (source.startsWith(QLatin1String("/dev/")) ||
         (::stat(native.constData(), &st) == 0 && S_ISBLK(st.st_mode)))
         return Kind::Device;
-    throw Failure(QStringLiteral("%1 is neither a disc drive nor a disc image.").arg(source));
+    throw Failure(
+        QCoreApplication::translate("DiscReader", "%1 is neither a disc drive nor a disc image.")
+            .arg(source));
 }
 
 // The name a listing shows: without the ";1" version and without the dot that ISO 9660
@@ -114,7 +117,8 @@ struct DiscReader::Impl {
         iso9660_stat_t* s = cdio ? iso9660_fs_stat(cdio, "/") : iso9660_ifs_stat(iso, "/");
         if (s && !noAssertionFailed()) iso9660_stat_free(std::exchange(s, nullptr));
         usable();
-        if (!s) throw unreadable(QStringLiteral("no ISO 9660 file system"));
+        if (!s)
+            throw unreadable(QCoreApplication::translate("DiscReader", "no ISO 9660 file system"));
         Node node;
         node.discName = "/";
         node.entry.folder = true;
@@ -129,8 +133,8 @@ struct DiscReader::Impl {
     // maxFolderBytes and IsoRecords.h).
     void checkFolder(const Node& folder) {
         const auto damaged = [&] {
-            return unreadable(
-                QStringLiteral("damaged folder %1").arg(QString::fromUtf8(folder.discName)));
+            return unreadable(QCoreApplication::translate("DiscReader", "damaged folder %1")
+                                  .arg(QString::fromUtf8(folder.discName)));
         };
         const qint64 sectors = (folder.extent.size + isoBlock - 1) / isoBlock;
         if (folder.extent.size > maxFolderBytes || folder.extent.lsn < 0 ||
@@ -156,12 +160,16 @@ struct DiscReader::Impl {
     void usable() {
         if (noAssertionFailed()) return;
         cdiosupport::takeLastMessage(); // the assertion itself, said below
-        throw unreadable(QStringLiteral("libcdio found it inconsistent: %1").arg(inconsistency));
+        throw unreadable(
+            QCoreApplication::translate("DiscReader", "libcdio found it inconsistent: %1")
+                .arg(inconsistency));
     }
 
     Failure unreadable(const QString& what) const {
-        if (kind == Kind::Device) return Failure(QStringLiteral("The device is not ready."));
-        QString text = QStringLiteral("The disc image %1 cannot be read").arg(source);
+        if (kind == Kind::Device)
+            return Failure(QCoreApplication::translate("DiscReader", "The device is not ready."));
+        QString text = QCoreApplication::translate("DiscReader", "The disc image %1 cannot be read")
+                           .arg(source);
         if (!what.isEmpty()) text += QStringLiteral(" (%1)").arg(what);
         const QString detail = cdiosupport::takeLastMessage();
         if (!detail.isEmpty()) text += QStringLiteral(": ") + detail;
@@ -174,8 +182,9 @@ struct DiscReader::Impl {
             std::call_once(swept, [] { DiscReader::removeStaleStaging(); });
             staging = std::make_unique<QTemporaryDir>(stagingTemplate());
             if (!staging->isValid())
-                throw Failure(QStringLiteral("Cannot make a temporary folder: %1")
-                                  .arg(staging->errorString()));
+                throw Failure(
+                    QCoreApplication::translate("DiscReader", "Cannot make a temporary folder: %1")
+                        .arg(staging->errorString()));
         }
         return staging->filePath(name);
     }
@@ -183,7 +192,8 @@ struct DiscReader::Impl {
     void writeStaged(const QString& path, const QByteArray& text) {
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size())
-            throw Failure(QStringLiteral("Cannot write %1: %2").arg(path, f.errorString()));
+            throw Failure(QCoreApplication::translate("DiscReader", "Cannot write %1: %2")
+                              .arg(path, f.errorString()));
     }
 
     // The checked sheet goes to libcdio beside a link to the data file: libcdio 2.1 reads the
@@ -196,7 +206,8 @@ struct DiscReader::Impl {
         const QByteArray link =
             paths::toNative(stagedPath(QString::fromLatin1(imagesheets::kHandedDataName)));
         if (::symlink(paths::toNative(sheet.dataFile).constData(), link.constData()) != 0)
-            throw Failure(QStringLiteral("Cannot link %1 for reading.").arg(sheet.dataFile));
+            throw Failure(QCoreApplication::translate("DiscReader", "Cannot link %1 for reading.")
+                              .arg(sheet.dataFile));
         cdio = cdio_open(paths::toNative(handed).constData(), DRIVER_BINCUE);
     }
 
@@ -206,7 +217,8 @@ struct DiscReader::Impl {
         cdiosupport::takeFailedAssertion();
         kind = kindOf(source);
         if (kind != Kind::Device) {
-            RegularFile::require(source, QStringLiteral("The disc image %1").arg(source));
+            RegularFile::require(
+                source, QCoreApplication::translate("DiscReader", "The disc image %1").arg(source));
             files << source;
         }
         switch (kind) {
@@ -221,7 +233,9 @@ struct DiscReader::Impl {
                 folder, name.left(name.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".cue"));
             // A folder is no sheet; anything else is checked as a sheet is when opened.
             if (sheet.isEmpty() || nativefiles::status(paths::join(folder, sheet)).isFolder)
-                throw Failure(QStringLiteral("There is no cue sheet beside %1.").arg(source));
+                throw Failure(
+                    QCoreApplication::translate("DiscReader", "There is no cue sheet beside %1.")
+                        .arg(source));
             openCue(paths::join(folder, sheet));
             break;
         }
@@ -249,7 +263,9 @@ struct DiscReader::Impl {
         case Kind::Iso:
             iso = iso9660_open_ext(paths::toNative(source).constData(), ISO_EXTENSION_ALL);
             usable();
-            if (!iso) throw unreadable(QStringLiteral("no ISO 9660 file system"));
+            if (!iso)
+                throw unreadable(
+                    QCoreApplication::translate("DiscReader", "no ISO 9660 file system"));
             endLsn = nativefiles::status(source).size / isoBlock;
             return;
         }
@@ -271,7 +287,9 @@ struct DiscReader::Impl {
                                 : iso9660_ifs_readdir(iso, discPath.constData());
         if (list && !noAssertionFailed()) iso9660_filelist_free(std::exchange(list, nullptr));
         usable();
-        if (!list) throw unreadable(QStringLiteral("folder %1").arg(QString::fromUtf8(discPath)));
+        if (!list)
+            throw unreadable(QCoreApplication::translate("DiscReader", "folder %1")
+                                 .arg(QString::fromUtf8(discPath)));
         std::vector<Node> nodes;
         for (CdioListNode_t* n = _cdio_list_begin(list); n; n = _cdio_list_node_next(n)) {
             const auto* s = static_cast<const iso9660_stat_t*>(_cdio_list_node_data(n));
@@ -320,19 +338,21 @@ struct DiscReader::Impl {
         usable();
         if (lsn < 0 || (endLsn >= 0 && lsn + count > endLsn))
             throw unreadable(
-                QStringLiteral("sector %1 lies past the end of the disc").arg(lsn + count - 1));
+                QCoreApplication::translate("DiscReader", "sector %1 lies past the end of the disc")
+                    .arg(lsn + count - 1));
         if (iso) {
             const long got = iso9660_iso_seek_read(iso, out, lsn_t(lsn), long(count));
             usable();
             if (got != long(count * isoBlock))
-                throw unreadable(QStringLiteral("sector %1").arg(lsn));
+                throw unreadable(QCoreApplication::translate("DiscReader", "sector %1").arg(lsn));
             return;
         }
         const driver_return_code_t rc =
             form2 ? cdio_read_mode2_sectors(cdio, out, lsn_t(lsn), true, uint32_t(count))
                   : cdio_read_data_sectors(cdio, out, lsn_t(lsn), isoBlock, uint32_t(count));
         usable();
-        if (rc != DRIVER_OP_SUCCESS) throw unreadable(QStringLiteral("sector %1").arg(lsn));
+        if (rc != DRIVER_OP_SUCCESS)
+            throw unreadable(QCoreApplication::translate("DiscReader", "sector %1").arg(lsn));
     }
 };
 
@@ -391,7 +411,8 @@ bool DiscReader::isImageName(const QString& path) {
 QList<DiscEntry> DiscReader::list(const QString& folder) {
     const std::optional<Impl::Node> node = d->walk(folder);
     if (!node || !node->entry.folder)
-        throw Failure(QStringLiteral("There is no folder %1 on %2.").arg(folder, d->source));
+        throw Failure(QCoreApplication::translate("DiscReader", "There is no folder %1 on %2.")
+                          .arg(folder, d->source));
     QList<DiscEntry> entries;
     for (const Impl::Node& n : d->readdir(*node))
         entries << n.entry;
@@ -408,7 +429,8 @@ std::optional<DiscEntry> DiscReader::find(const QString& path) {
 DiscReader::Extent DiscReader::extent(const QString& path) {
     const std::optional<Impl::Node> node = d->walk(path);
     if (!node || node->entry.folder)
-        throw Failure(QStringLiteral("There is no file %1 on %2.").arg(path, d->source));
+        throw Failure(QCoreApplication::translate("DiscReader", "There is no file %1 on %2.")
+                          .arg(path, d->source));
     return node->extent;
 }
 
@@ -421,9 +443,10 @@ DiscReader::Place DiscReader::place(const QString& path) {
 QByteArray DiscReader::readSmallFile(const QString& path, qint64 maxBytes) {
     const Extent e = extent(path);
     if (e.size > maxBytes)
-        throw Failure(QStringLiteral("The file %1 on %2 is larger than %3 bytes.")
-                          .arg(path, d->source)
-                          .arg(maxBytes));
+        throw Failure(
+            QCoreApplication::translate("DiscReader", "The file %1 on %2 is larger than %3 bytes.")
+                .arg(path, d->source)
+                .arg(maxBytes));
     QByteArray bytes(e.size, Qt::Uninitialized);
     readData(e, 0, bytes.data(), e.size);
     return bytes;
@@ -462,7 +485,8 @@ qint64 DiscFile::size() const {
 }
 
 qint64 DiscFile::read(qint64 offset, char* buf, qint64 len) {
-    if (offset < 0 || len < 0) throw Failure(QStringLiteral("Invalid read of a disc file."));
+    if (offset < 0 || len < 0)
+        throw Failure(QCoreApplication::translate("DiscReader", "Invalid read of a disc file."));
     if (offset >= extent_.size) return 0;
     const qint64 n = std::min(len, extent_.size - offset);
     reader_.readData(extent_, offset, buf, n);

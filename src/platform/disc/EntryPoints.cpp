@@ -3,6 +3,7 @@
 #include "../Failure.h"
 #include "DiscReader.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 
@@ -16,11 +17,14 @@ constexpr int kMaxEntries = 500; // the most a disc may hold
 constexpr qint64 kLeadInSectors = 2 * kSectorsPerSecond;
 
 Failure damaged(const QString& why) {
-    return Failure(QStringLiteral("The disc's list of entry points is damaged: %1.").arg(why));
+    return Failure(QCoreApplication::translate("EntryPoints",
+                                               "The disc's list of entry points is damaged: %1.")
+                       .arg(why));
 }
 
 int fromBcd(unsigned char b) {
-    if ((b >> 4) > 9 || (b & 0x0f) > 9) throw damaged(QStringLiteral("a number is not decimal"));
+    if ((b >> 4) > 9 || (b & 0x0f) > 9)
+        throw damaged(QCoreApplication::translate("EntryPoints", "a number is not decimal"));
     return (b >> 4) * 10 + (b & 0x0f);
 }
 
@@ -29,14 +33,18 @@ int fromBcd(unsigned char b) {
 QList<Entry> parse(const QByteArray& bytes) {
     if (bytes.size() < kHeaderBytes ||
         (!bytes.startsWith("ENTRYVCD") && !bytes.startsWith("ENTRYSVD")))
-        throw damaged(QStringLiteral("it does not begin with ENTRYVCD or ENTRYSVD"));
+        throw damaged(QCoreApplication::translate("EntryPoints",
+                                                  "it does not begin with ENTRYVCD or ENTRYSVD"));
     const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(bytes.at(i)); };
     const int count = byte(10) << 8 | byte(11);
     if (count > kMaxEntries)
         throw damaged(
-            QStringLiteral("it counts %1 entries, more than %2").arg(count).arg(kMaxEntries));
+            QCoreApplication::translate("EntryPoints", "it counts %1 entries, more than %2")
+                .arg(count)
+                .arg(kMaxEntries));
     if (bytes.size() < kHeaderBytes + qsizetype(count) * kEntryBytes)
-        throw damaged(QStringLiteral("it ends before its %1 entries").arg(count));
+        throw damaged(
+            QCoreApplication::translate("EntryPoints", "it ends before its %1 entries").arg(count));
     QList<Entry> entries;
     for (int i = 0; i < count; ++i) {
         const qsizetype at = kHeaderBytes + qsizetype(i) * kEntryBytes;
@@ -45,10 +53,14 @@ QList<Entry> parse(const QByteArray& bytes) {
         const int second = fromBcd(byte(at + 2));
         const int sector = fromBcd(byte(at + 3));
         if (second > 59 || sector >= kSectorsPerSecond)
-            throw damaged(QStringLiteral("entry %1 has no valid address").arg(i + 1));
+            throw damaged(
+                QCoreApplication::translate("EntryPoints", "entry %1 has no valid address")
+                    .arg(i + 1));
         const qint64 address = (qint64(minute) * 60 + second) * kSectorsPerSecond + sector;
         if (track < 2 || address < kLeadInSectors)
-            throw damaged(QStringLiteral("entry %1 lies outside the tracks").arg(i + 1));
+            throw damaged(
+                QCoreApplication::translate("EntryPoints", "entry %1 lies outside the tracks")
+                    .arg(i + 1));
         entries.append({track, address - kLeadInSectors});
     }
     return entries;

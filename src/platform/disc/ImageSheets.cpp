@@ -6,6 +6,7 @@
 #include "../Text.h"
 #include "RegularFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,12 +20,13 @@ namespace {
 // Sheets are a few kilobytes; anything much larger is not one.
 constexpr qint64 maxSheetBytes = 256 * 1024;
 
-QString readSheet(const QString& path, const QString& kind) {
+// `notThisKind` says that the file is no sheet of the kind expected.
+QString readSheet(const QString& path, const QString& notThisKind) {
     const RegularFile f(path);
-    if (f.size() > maxSheetBytes) throw Failure(QStringLiteral("%1 is not a %2.").arg(path, kind));
+    if (f.size() > maxSheetBytes) throw Failure(notThisKind);
     QByteArray bytes = f.readAt(0, f.size());
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
-    if (bytes.contains('\0')) throw Failure(QStringLiteral("%1 is not a %2.").arg(path, kind));
+    if (bytes.contains('\0')) throw Failure(notThisKind);
     // As a path is read: a file name in it that is not valid UTF-8 keeps its bytes.
     return paths::fromNative(bytes);
 }
@@ -40,7 +42,9 @@ QStringList words(const QString& line) {
         if (i >= n) break;
         if (line.at(i) == QLatin1Char('"')) {
             const int end = line.indexOf(QLatin1Char('"'), i + 1);
-            if (end < 0) throw Failure(QStringLiteral("unterminated quoted name"));
+            if (end < 0)
+                throw Failure(
+                    QCoreApplication::translate("ImageSheets", "unterminated quoted name"));
             out << line.mid(i + 1, end - i - 1);
             i = end + 1;
         } else {
@@ -69,14 +73,19 @@ QString dataFile(const QString& sheetPath, const QString& name) {
         const QString candidate = nativefiles::nameInAnyCase(folder, paths::nameOf(path));
         if (!candidate.isEmpty()) found = paths::join(folder, candidate);
     }
-    const QString what = QStringLiteral("The file \"%1\" named in %2").arg(name, sheetPath);
-    if (found.isEmpty()) throw Failure(what + QStringLiteral(" is missing."));
+    const QString what = QCoreApplication::translate("ImageSheets", "The file \"%1\" named in %2")
+                             .arg(name, sheetPath);
+    if (found.isEmpty())
+        throw Failure(what + QCoreApplication::translate("ImageSheets", " is missing."));
     RegularFile::require(found, what);
     return found;
 }
 
 Failure badLine(const QString& path, int lineNo, const QString& why) {
-    return Failure(QStringLiteral("%1, line %2: %3").arg(path).arg(lineNo).arg(why));
+    return Failure(QCoreApplication::translate("ImageSheets", "%1, line %2: %3")
+                       .arg(path)
+                       .arg(lineNo)
+                       .arg(why));
 }
 
 // libcdio keeps the tracks of a TOC file in a table of 99 (and one for the lead-out).
@@ -123,8 +132,9 @@ bool cueModeSupported(const QString& mode) {
 }
 
 CueSheet checkCueSheet(const QString& cuePath) {
-    const QString kind = QStringLiteral("cue sheet");
-    const QString text = readSheet(cuePath, kind);
+    const QString notThisKind =
+        QCoreApplication::translate("ImageSheets", "%1 is not a cue sheet.").arg(cuePath);
+    const QString text = readSheet(cuePath, notThisKind);
     // Statements that do not move a sector: remarks, codes, flags, CD-TEXT (libcdio 2.1
     // writes past its table for CD-TEXT of a 99th track) and gaps that are not in the file
     // (libcdio does not know POSTGAP). They are checked for their keyword and left out.
@@ -148,52 +158,69 @@ CueSheet checkCueSheet(const QString& cuePath) {
         if (unused.contains(key)) continue;
         if (key == QLatin1String("FILE")) {
             if (!sheet.dataFile.isEmpty())
-                throw badLine(cuePath, lineNo, QStringLiteral("only one data file is supported"));
-            if (tracks > 0) throw badLine(cuePath, lineNo, QStringLiteral("FILE after TRACK"));
+                throw badLine(
+                    cuePath, lineNo,
+                    QCoreApplication::translate("ImageSheets", "only one data file is supported"));
+            if (tracks > 0)
+                throw badLine(cuePath, lineNo,
+                              QCoreApplication::translate("ImageSheets", "FILE after TRACK"));
             if (w.size() != 3 || w.at(1).isEmpty())
                 throw badLine(cuePath, lineNo,
-                              QStringLiteral("a FILE line needs a name and a type"));
+                              QCoreApplication::translate("ImageSheets",
+                                                          "a FILE line needs a name and a type"));
             if (w.at(2).compare(QLatin1String("BINARY"), Qt::CaseInsensitive) != 0)
-                throw badLine(cuePath, lineNo,
-                              QStringLiteral("file type %1 is not supported").arg(w.at(2)));
+                throw badLine(
+                    cuePath, lineNo,
+                    QCoreApplication::translate("ImageSheets", "file type %1 is not supported")
+                        .arg(w.at(2)));
             sheet.dataFile = dataFile(cuePath, w.at(1));
             out << QStringLiteral("FILE \"%1\" BINARY").arg(kHandedDataName);
         } else if (key == QLatin1String("TRACK")) {
             if (sheet.dataFile.isEmpty())
-                throw badLine(cuePath, lineNo, QStringLiteral("TRACK before FILE"));
+                throw badLine(cuePath, lineNo,
+                              QCoreApplication::translate("ImageSheets", "TRACK before FILE"));
             if (w.size() != 3 || !text::isDigits(w.at(1), 1, 2))
                 throw badLine(cuePath, lineNo,
-                              QStringLiteral("a TRACK line needs a number and a mode"));
+                              QCoreApplication::translate(
+                                  "ImageSheets", "a TRACK line needs a number and a mode"));
             if (!cueModeSupported(w.at(2)))
-                throw badLine(cuePath, lineNo,
-                              QStringLiteral("track mode %1 is not supported").arg(w.at(2)));
+                throw badLine(
+                    cuePath, lineNo,
+                    QCoreApplication::translate("ImageSheets", "track mode %1 is not supported")
+                        .arg(w.at(2)));
             if (++tracks > maxTracks)
-                throw badLine(cuePath, lineNo, QStringLiteral("more than 99 tracks"));
+                throw badLine(cuePath, lineNo,
+                              QCoreApplication::translate("ImageSheets", "more than 99 tracks"));
             out << QStringLiteral("  TRACK %1 %2").arg(w.at(1), w.at(2).toUpper());
         } else if (key == QLatin1String("INDEX") || key == QLatin1String("PREGAP")) {
             if (tracks == 0)
-                throw badLine(cuePath, lineNo, QStringLiteral("%1 before TRACK").arg(key));
+                throw badLine(
+                    cuePath, lineNo,
+                    QCoreApplication::translate("ImageSheets", "%1 before TRACK").arg(key));
             const bool index = key == QLatin1String("INDEX");
             if (w.size() != (index ? 3 : 2) || (index && !text::isDigits(w.at(1), 1, 2)) ||
                 !msfFrames(w.last()))
                 throw badLine(cuePath, lineNo,
-                              index ? QStringLiteral("an INDEX line needs a number and a time")
-                                    : QStringLiteral("a PREGAP line needs a time"));
+                              index ? QCoreApplication::translate(
+                                          "ImageSheets", "an INDEX line needs a number and a time")
+                                    : QCoreApplication::translate("ImageSheets",
+                                                                  "a PREGAP line needs a time"));
             out << QStringLiteral("    ") + key + QLatin1Char(' ') +
                        (index ? w.at(1) + QLatin1Char(' ') : QString()) + w.last();
         } else {
-            throw badLine(cuePath, lineNo, QStringLiteral("not a cue sheet"));
+            throw badLine(cuePath, lineNo,
+                          QCoreApplication::translate("ImageSheets", "not a cue sheet"));
         }
     }
-    if (sheet.dataFile.isEmpty() || tracks == 0)
-        throw Failure(QStringLiteral("%1 is not a cue sheet.").arg(cuePath));
+    if (sheet.dataFile.isEmpty() || tracks == 0) throw Failure(notThisKind);
     sheet.text = paths::toNative(out.join(QLatin1Char('\n'))) + '\n';
     return sheet;
 }
 
 QByteArray checkTocFile(const QString& tocPath, QString* dataPath) {
-    const QString kind = QStringLiteral("TOC file");
-    const QString text = readSheet(tocPath, kind);
+    const QString notThisKind =
+        QCoreApplication::translate("ImageSheets", "%1 is not a TOC file.").arg(tocPath);
+    const QString text = readSheet(tocPath, notThisKind);
     static const QStringList discModes = {"CD_DA", "CD_ROM", "CD_ROM_XA"};
     static const QStringList safeModes = {"AUDIO", "MODE1", "MODE1_RAW", "MODE2_RAW",
                                           "MODE2_FORM_MIX"};
@@ -230,7 +257,9 @@ QByteArray checkTocFile(const QString& tocPath, QString* dataPath) {
         if (cdText > 0 || key == QLatin1String("CD_TEXT")) {
             for (const QString& word : w)
                 cdText += word == QLatin1String("{") ? 1 : word == QLatin1String("}") ? -1 : 0;
-            if (cdText < 0) throw badLine(tocPath, lineNo, QStringLiteral("unbalanced }"));
+            if (cdText < 0)
+                throw badLine(tocPath, lineNo,
+                              QCoreApplication::translate("ImageSheets", "unbalanced }"));
             continue;
         }
         if (unused.contains(key)) continue;
@@ -238,40 +267,54 @@ QByteArray checkTocFile(const QString& tocPath, QString* dataPath) {
         if (discModes.contains(key)) {
             if (w.size() != 1 || tracks > 0 || !discMode.isEmpty())
                 throw badLine(tocPath, lineNo,
-                              QStringLiteral("one disc type belongs before the first track"));
+                              QCoreApplication::translate(
+                                  "ImageSheets", "one disc type belongs before the first track"));
             discMode = key;
         } else if (key == QLatin1String("TRACK")) {
             if (w.size() < 2 || w.size() > 3 || !safeModes.contains(w.at(1), Qt::CaseInsensitive))
-                throw badLine(tocPath, lineNo,
-                              QStringLiteral("track mode %1 is not supported")
-                                  .arg(w.size() < 2 ? QString() : w.at(1)));
+                throw badLine(
+                    tocPath, lineNo,
+                    QCoreApplication::translate("ImageSheets", "track mode %1 is not supported")
+                        .arg(w.size() < 2 ? QString() : w.at(1)));
             if (w.size() == 3 && !subChannels.contains(w.at(2), Qt::CaseInsensitive))
                 throw badLine(tocPath, lineNo,
-                              QStringLiteral("sub-channel mode %1 is not supported").arg(w.at(2)));
+                              QCoreApplication::translate("ImageSheets",
+                                                          "sub-channel mode %1 is not supported")
+                                  .arg(w.at(2)));
             if (tracks > 0 && !trackHasFile)
-                throw badLine(tocPath, lineNo, QStringLiteral("the track before names no file"));
+                throw badLine(
+                    tocPath, lineNo,
+                    QCoreApplication::translate("ImageSheets", "the track before names no file"));
             if (++tracks > maxTracks)
-                throw badLine(tocPath, lineNo, QStringLiteral("more than 99 tracks"));
+                throw badLine(tocPath, lineNo,
+                              QCoreApplication::translate("ImageSheets", "more than 99 tracks"));
             mode = w.at(1).toUpper();
             trackHasFile = false;
             out << QStringLiteral("TRACK ") + mode;
         } else if (fileKeys.contains(key)) {
             if (tracks == 0 || trackHasFile)
-                throw badLine(tocPath, lineNo, QStringLiteral("each track names one file"));
+                throw badLine(
+                    tocPath, lineNo,
+                    QCoreApplication::translate("ImageSheets", "each track names one file"));
             const int open = code.indexOf(QLatin1Char('"'));
             const int close = open < 0 ? -1 : code.indexOf(QLatin1Char('"'), open + 1);
             if (close < 0 || code.left(open).trimmed().compare(key, Qt::CaseInsensitive) != 0)
-                throw badLine(tocPath, lineNo, QStringLiteral("a file name must be quoted"));
+                throw badLine(
+                    tocPath, lineNo,
+                    QCoreApplication::translate("ImageSheets", "a file name must be quoted"));
             const QString path = dataFile(tocPath, code.mid(open + 1, close - open - 1));
             if (!data.isEmpty() && path != data)
                 // libcdio 2.1 reads every sector from the first data file, so an image
                 // spread over several files would read as the wrong data.
                 throw badLine(
                     tocPath, lineNo,
-                    QStringLiteral("images in more than one data file are not supported"));
+                    QCoreApplication::translate(
+                        "ImageSheets", "images in more than one data file are not supported"));
             if (!handedOverAsIs(path))
                 throw badLine(tocPath, lineNo,
-                              QStringLiteral("the name of %1 cannot be handed over").arg(path));
+                              QCoreApplication::translate("ImageSheets",
+                                                          "the name of %1 cannot be handed over")
+                                  .arg(path));
             data = path;
             QStringList rest;
             try {
@@ -284,8 +327,10 @@ QByteArray checkTocFile(const QString& tocPath, QString* dataPath) {
             if (key == QLatin1String("DATAFILE") && at < rest.size() &&
                 rest.at(at).startsWith(QLatin1Char('#'))) {
                 if (!text::isDigits(QStringView(rest.at(at)).mid(1), 1, 15))
-                    throw badLine(tocPath, lineNo,
-                                  QStringLiteral("%1 is not a byte offset").arg(rest.at(at)));
+                    throw badLine(
+                        tocPath, lineNo,
+                        QCoreApplication::translate("ImageSheets", "%1 is not a byte offset")
+                            .arg(rest.at(at)));
                 args += QLatin1Char(' ') + rest.at(at++);
             }
             // DATAFILE: a start; FILE and AUDIOFILE: a start and a length.
@@ -293,38 +338,48 @@ QByteArray checkTocFile(const QString& tocPath, QString* dataPath) {
             for (qsizetype t = 0; t < times && at < rest.size(); ++t, ++at) {
                 const std::optional<qint64> frames = msfFrames(rest.at(at));
                 if (!frames)
-                    throw badLine(tocPath, lineNo,
-                                  QStringLiteral("%1 is not a time as mm:ss:ff").arg(rest.at(at)));
+                    throw badLine(
+                        tocPath, lineNo,
+                        QCoreApplication::translate("ImageSheets", "%1 is not a time as mm:ss:ff")
+                            .arg(rest.at(at)));
                 if (t == 1 && *frames * dataBytes(mode) > nativefiles::status(path).size)
                     throw badLine(tocPath, lineNo,
-                                  QStringLiteral("the length runs past the end of the file"));
+                                  QCoreApplication::translate(
+                                      "ImageSheets", "the length runs past the end of the file"));
                 args += QLatin1Char(' ') + rest.at(at);
             }
             if (at < rest.size())
-                throw badLine(tocPath, lineNo, QStringLiteral("unexpected %1").arg(rest.at(at)));
+                throw badLine(
+                    tocPath, lineNo,
+                    QCoreApplication::translate("ImageSheets", "unexpected %1").arg(rest.at(at)));
             out << key + QStringLiteral(" \"") + path + QLatin1Char('"') + args;
             trackHasFile = true;
         } else if (key == QLatin1String("START") || key == QLatin1String("PREGAP")) {
             if (tracks == 0)
-                throw badLine(tocPath, lineNo,
-                              QStringLiteral("%1 before the first track").arg(key));
+                throw badLine(
+                    tocPath, lineNo,
+                    QCoreApplication::translate("ImageSheets", "%1 before the first track")
+                        .arg(key));
             if (w.size() != 2 || !msfFrames(w.at(1)))
-                throw badLine(tocPath, lineNo,
-                              QStringLiteral("%1 needs a time as mm:ss:ff").arg(key));
+                throw badLine(
+                    tocPath, lineNo,
+                    QCoreApplication::translate("ImageSheets", "%1 needs a time as mm:ss:ff")
+                        .arg(key));
             out << key + QLatin1Char(' ') + w.at(1);
         } else {
-            throw badLine(tocPath, lineNo, QStringLiteral("not a TOC file"));
+            throw badLine(tocPath, lineNo,
+                          QCoreApplication::translate("ImageSheets", "not a TOC file"));
         }
     }
-    if (tracks == 0 || !trackHasFile || cdText != 0)
-        throw Failure(QStringLiteral("%1 is not a TOC file.").arg(tocPath));
+    if (tracks == 0 || !trackHasFile || cdText != 0) throw Failure(notThisKind);
     if (!discMode.isEmpty()) out.prepend(discMode);
     QByteArray handed;
     for (const QString& line : std::as_const(out)) {
         const QByteArray bytes = paths::toNative(line);
         if (bytes.size() >= maxTocLine)
-            throw Failure(
-                QStringLiteral("The path of the data file of %1 is too long.").arg(tocPath));
+            throw Failure(QCoreApplication::translate(
+                              "ImageSheets", "The path of the data file of %1 is too long.")
+                              .arg(tocPath));
         handed += bytes + '\n';
     }
     if (dataPath) *dataPath = data;

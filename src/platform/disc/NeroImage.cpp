@@ -4,6 +4,7 @@
 #include "RegularFile.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QtEndian>
 #include <algorithm>
 #include <cstdint>
@@ -41,7 +42,7 @@ QString chunkName(const QByteArray& id) {
 }
 
 Failure damaged(const QString& why) {
-    return Failure(QStringLiteral("damaged Nero image: ") + why);
+    return Failure(QCoreApplication::translate("NeroImage", "damaged Nero image: ") + why);
 }
 
 // The bytes of a sector that a track of an ETNF/ETN2 mode holds; 0 for a mode libcdio
@@ -70,11 +71,15 @@ struct Walk {
     bool dao = false;
 
     void addTracks(qint64 n, QLatin1String kind) {
-        if (table) throw damaged(QStringLiteral("more than one track table"));
+        if (table)
+            throw damaged(QCoreApplication::translate("NeroImage", "more than one track table"));
         table = true;
-        if (n <= 0) throw damaged(QStringLiteral("the %1 table holds no track").arg(kind));
+        if (n <= 0)
+            throw damaged(
+                QCoreApplication::translate("NeroImage", "the %1 table holds no track").arg(kind));
         if (n > maxTracks)
-            throw damaged(QStringLiteral("the %1 table holds %2 tracks; a disc holds at most %3")
+            throw damaged(QCoreApplication::translate(
+                              "NeroImage", "the %1 table holds %2 tracks; a disc holds at most %3")
                               .arg(kind)
                               .arg(n)
                               .arg(maxTracks));
@@ -84,7 +89,8 @@ struct Walk {
     void checkSpan(int track, qint64 start, qint64 length, qint64 limit) const {
         if (start < 0 || length < 0 || start > std::min(dataEnd, limit) - length)
             throw damaged(
-                QStringLiteral("track %1 lies past the end of the data (bytes %2 to %3 of %4)")
+                QCoreApplication::translate(
+                    "NeroImage", "track %1 lies past the end of the data (bytes %2 to %3 of %4)")
                     .arg(track)
                     .arg(start)
                     .arg(start + length)
@@ -96,10 +102,12 @@ struct Walk {
         const QLatin1String kind(etn2 ? "ETN2" : "ETNF");
         const qint64 entry = etn2 ? 32 : 20;
         if (len % entry != 0)
-            throw damaged(QStringLiteral("the %1 table of %2 bytes is not made of %3-byte entries")
-                              .arg(kind)
-                              .arg(len)
-                              .arg(entry));
+            throw damaged(
+                QCoreApplication::translate(
+                    "NeroImage", "the %1 table of %2 bytes is not made of %3-byte entries")
+                    .arg(kind)
+                    .arg(len)
+                    .arg(entry));
         addTracks(len / entry, kind);
         for (int i = 0; i < tracks; ++i) {
             const char* e = data + i * entry;
@@ -110,12 +118,17 @@ struct Walk {
             const qint64 block = blockSize(mode, etn2);
             if (block == 0)
                 throw damaged(
-                    QStringLiteral("track %1 has the unknown mode %2").arg(i + 1).arg(mode));
+                    QCoreApplication::translate("NeroImage", "track %1 has the unknown mode %2")
+                        .arg(i + 1)
+                        .arg(mode));
             if (length % quint64(block) != 0 || lsn * quint64(block) != start)
-                throw damaged(QStringLiteral("track %1 is not made of whole sectors").arg(i + 1));
+                throw damaged(QCoreApplication::translate("NeroImage",
+                                                          "track %1 is not made of whole sectors")
+                                  .arg(i + 1));
             // libcdio keeps offsets and lengths in 32 bits.
             if (start > UINT32_MAX || length > UINT32_MAX)
-                throw damaged(QStringLiteral("track %1 lies past 4 GiB").arg(i + 1));
+                throw damaged(QCoreApplication::translate("NeroImage", "track %1 lies past 4 GiB")
+                                  .arg(i + 1));
             checkSpan(i + 1, qint64(start), qint64(length), UINT32_MAX);
         }
     }
@@ -124,14 +137,16 @@ struct Walk {
     void cueTable(const char* data, qint64 len, bool cuex) {
         const QLatin1String kind(cuex ? "CUEX" : "CUES");
         if (len % 8 != 0)
-            throw damaged(QStringLiteral("the %1 table of %2 bytes is not made of 8-byte entries")
+            throw damaged(QCoreApplication::translate(
+                              "NeroImage", "the %1 table of %2 bytes is not made of 8-byte entries")
                               .arg(kind)
                               .arg(len));
         const qint64 entries = len / 8;
         // libcdio pairs the entries from the second (CUES) or third (CUEX) on and reads both
         // of each pair; an odd CUEX count would have it read one past the table.
         if (cuex && entries % 2 != 0)
-            throw damaged(QStringLiteral("the CUEX table holds an odd number of entries"));
+            throw damaged(QCoreApplication::translate(
+                "NeroImage", "the CUEX table holds an odd number of entries"));
         addTracks(cuex ? (entries - 2) / 2 : (entries - 1) / 2, kind);
         for (int i = 0; i < tracks; ++i) {
             const char* first = data + (cuex ? 2 + 2 * i : 1 + 2 * i) * 8;
@@ -139,12 +154,14 @@ struct Walk {
             const qint64 lsn = qint32(be32(first + 4));
             if (!cuex && quint8(first[2]) / 16 != 0)
                 throw damaged(
-                    QStringLiteral("track %1 gives its address in a form that cannot be read")
+                    QCoreApplication::translate(
+                        "NeroImage", "track %1 gives its address in a form that cannot be read")
                         .arg(i + 1));
             const qint64 sectors =
                 cuex ? qint64(qint32(be32(second + 4))) - lsn : 2 * qint64(be32(second + 4));
             if (lsn < -pregapSectors || sectors <= 0)
-                throw damaged(QStringLiteral("track %1 has no sectors").arg(i + 1));
+                throw damaged(
+                    QCoreApplication::translate("NeroImage", "track %1 has no sectors").arg(i + 1));
             checkSpan(i + 1, (lsn + pregapSectors) * mode2Sector, sectors * mode2Sector,
                       maxCueOffset);
         }
@@ -153,11 +170,12 @@ struct Walk {
     // DAOI and DAOX: a header, then one entry for each track known so far (at least one is
     // read whatever the count).
     void daoChunk(qint64 len, bool daox) {
-        if (dao) throw damaged(QStringLiteral("more than one DAO chunk"));
+        if (dao) throw damaged(QCoreApplication::translate("NeroImage", "more than one DAO chunk"));
         dao = true;
         const qint64 need = daoHeader + std::max(1, tracks) * (daox ? daoxTrack : daoiTrack);
         if (len < need)
-            throw damaged(QStringLiteral("the %1 chunk of %2 bytes is shorter than its %3 tracks")
+            throw damaged(QCoreApplication::translate(
+                              "NeroImage", "the %1 chunk of %2 bytes is shorter than its %3 tracks")
                               .arg(daox ? QStringLiteral("DAOX") : QStringLiteral("DAOI"))
                               .arg(len)
                               .arg(std::max(1, tracks)));
@@ -170,7 +188,8 @@ void check(const QString& path) {
     RegularFile file(path);
     const qint64 size = file.size();
     constexpr qint64 trailerMax = 12;
-    if (size < trailerMax) throw damaged(QStringLiteral("the file is too short"));
+    if (size < trailerMax)
+        throw damaged(QCoreApplication::translate("NeroImage", "the file is too short"));
     const QByteArray trailer = file.readAt(size - trailerMax, trailerMax);
     // NERO and a 32-bit offset in the last 8 bytes, or NER5 and a 64-bit one in the last 12.
     qint64 trailerLen = 0;
@@ -182,12 +201,15 @@ void check(const QString& path) {
         trailerLen = 12;
         start = be64(trailer.constData() + 4);
     } else {
-        throw damaged(QStringLiteral("no NERO or NER5 footer at its end"));
+        throw damaged(
+            QCoreApplication::translate("NeroImage", "no NERO or NER5 footer at its end"));
     }
     if (start >= quint64(size - trailerLen))
-        throw damaged(QStringLiteral("the footer points past the end of the file"));
+        throw damaged(
+            QCoreApplication::translate("NeroImage", "the footer points past the end of the file"));
     if (quint64(size) - start > quint64(maxFooterBytes))
-        throw damaged(QStringLiteral("the footer's chunks take %1 bytes; at most %2 are read")
+        throw damaged(QCoreApplication::translate(
+                          "NeroImage", "the footer's chunks take %1 bytes; at most %2 are read")
                           .arg(quint64(size) - start)
                           .arg(maxFooterBytes));
 
@@ -197,14 +219,17 @@ void check(const QString& path) {
     walk.dataEnd = qint64(start);
     for (qint64 pos = 0;;) {
         // END! ends the walk whatever follows its name.
-        if (pos + 4 > chunksEnd) throw damaged(QStringLiteral("the chunks end without END!"));
+        if (pos + 4 > chunksEnd)
+            throw damaged(QCoreApplication::translate("NeroImage", "the chunks end without END!"));
         const QByteArray id = footer.mid(pos, 4);
         if (id == "END!") break;
-        if (pos + 8 > chunksEnd) throw damaged(QStringLiteral("the chunks end without END!"));
+        if (pos + 8 > chunksEnd)
+            throw damaged(QCoreApplication::translate("NeroImage", "the chunks end without END!"));
         const qint64 len = be32(footer.constData() + pos + 4);
         const char* data = footer.constData() + pos + 8;
         if (len > chunksEnd - pos - 8)
-            throw damaged(QStringLiteral("the %1 chunk of %2 bytes runs past the footer")
+            throw damaged(QCoreApplication::translate(
+                              "NeroImage", "the %1 chunk of %2 bytes runs past the footer")
                               .arg(chunkName(id))
                               .arg(len));
         if (id == "ETNF" || id == "ETN2")
@@ -215,15 +240,18 @@ void check(const QString& path) {
             walk.daoChunk(len, id == "DAOX");
         else if ((id == "SINF" || id == "MTYP") && len < 4)
             // libcdio reads a 4-byte number from each; it asserts the exact length itself.
-            throw damaged(QStringLiteral("the %1 chunk is too short").arg(chunkName(id)));
+            throw damaged(QCoreApplication::translate("NeroImage", "the %1 chunk is too short")
+                              .arg(chunkName(id)));
         else if (id == "CDTX")
             // libcdio 2.1's CD-TEXT parser trusts the lengths inside the packs.
-            throw damaged(QStringLiteral("CD-TEXT in a Nero image is not supported"));
+            throw damaged(QCoreApplication::translate("NeroImage",
+                                                      "CD-TEXT in a Nero image is not supported"));
         else if (id == "NERO" || id == "NER5")
-            throw damaged(QStringLiteral("a footer mark among the chunks"));
+            throw damaged(
+                QCoreApplication::translate("NeroImage", "a footer mark among the chunks"));
         pos += 8 + len;
     }
-    if (walk.tracks == 0) throw damaged(QStringLiteral("no track table"));
+    if (walk.tracks == 0) throw damaged(QCoreApplication::translate("NeroImage", "no track table"));
 }
 
 } // namespace neroimage

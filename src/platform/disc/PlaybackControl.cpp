@@ -4,6 +4,7 @@
 #include "DiscPaths.h"
 #include "DiscReader.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 
@@ -43,7 +44,8 @@ QByteArray readWhole(const QString& root, const QString& inside, qint64 limit, b
     if (DiscPaths::splitDiscPath(root)) {
         if (!DiscPaths::isFile(path)) {
             if (optional) return {};
-            throw Failure(QStringLiteral("The disc has no %1.").arg(inside));
+            throw Failure(
+                QCoreApplication::translate("PlaybackControl", "The disc has no %1.").arg(inside));
         }
         DiscFile file(root, inside);
         const qint64 size = std::min(file.size(), limit);
@@ -62,7 +64,8 @@ QByteArray readWhole(const QString& root, const QString& inside, qint64 limit, b
                            : root + QLatin1Char('/') + folder + QLatin1Char('/') + name);
     if (name.isEmpty() || !f.open(QIODevice::ReadOnly)) {
         if (optional) return {};
-        throw Failure(QStringLiteral("The disc has no %1.").arg(inside));
+        throw Failure(
+            QCoreApplication::translate("PlaybackControl", "The disc has no %1.").arg(inside));
     }
     bytes = f.read(limit);
     return bytes;
@@ -89,15 +92,15 @@ PlayItem PlayItem::fromRaw(int raw) {
 QString PlayItem::describe() const {
     switch (kind) {
     case Track:
-        return QStringLiteral("track %1").arg(number);
+        return QCoreApplication::translate("PlaybackControl", "track %1").arg(number);
     case Entry:
-        return QStringLiteral("entry point %1").arg(number);
+        return QCoreApplication::translate("PlaybackControl", "entry point %1").arg(number);
     case Segment:
-        return QStringLiteral("segment item %1").arg(number);
+        return QCoreApplication::translate("PlaybackControl", "segment item %1").arg(number);
     case Nothing:
         break;
     }
-    return QStringLiteral("nothing");
+    return QCoreApplication::translate("PlaybackControl", "nothing");
 }
 
 int waitMilliseconds(int raw) {
@@ -110,15 +113,18 @@ int waitMilliseconds(int raw) {
 PlaybackControl::PlaybackControl(const QByteArray& info, const QByteArray& lot,
                                  const QByteArray& psd, const QByteArray& entries) {
     if (info.size() < kInfoSegmentTable)
-        throw Failure(
-            QStringLiteral("The disc's INFO.VCD is cut short (%1 bytes).").arg(info.size()));
+        throw Failure(QCoreApplication::translate("PlaybackControl",
+                                                  "The disc's INFO.VCD is cut short (%1 bytes).")
+                          .arg(info.size()));
     const QByteArray id = info.left(8);
     super_ = id == "SUPERVCD" || id == "HQ-VCD  ";
     if (id != "VIDEO_CD" && !super_)
-        throw Failure(QStringLiteral("The disc's INFO.VCD is not a Video CD's."));
+        throw Failure(QCoreApplication::translate("PlaybackControl",
+                                                  "The disc's INFO.VCD is not a Video CD's."));
     multiplier_ = quint8(info.at(kInfoOffsetMultiplier));
     if (multiplier_ == 0)
-        throw Failure(QStringLiteral("The disc's INFO.VCD gives no offset multiplier."));
+        throw Failure(QCoreApplication::translate(
+            "PlaybackControl", "The disc's INFO.VCD gives no offset multiplier."));
 
     const int segmentCount = std::min<int>(be16(info, kInfoSegments), kMaxSegments);
     const int tableEnd = std::min<int>(int(info.size()), kInfoSize);
@@ -132,8 +138,9 @@ PlaybackControl::PlaybackControl(const QByteArray& info, const QByteArray& lot,
     }
 
     if (lot.size() < 4)
-        throw Failure(
-            QStringLiteral("The disc's LOT.VCD is cut short (%1 bytes).").arg(lot.size()));
+        throw Failure(QCoreApplication::translate("PlaybackControl",
+                                                  "The disc's LOT.VCD is cut short (%1 bytes).")
+                          .arg(lot.size()));
     const int listIds = std::min<int>(be16(info, kInfoListIds), kMaxListIds);
     const int inLot = int((std::min<qint64>(lot.size(), kMaxLotBytes) - 2) / 2);
     for (int i = 0; i < std::min(listIds, inLot); ++i) {
@@ -142,9 +149,12 @@ PlaybackControl::PlaybackControl(const QByteArray& info, const QByteArray& lot,
     }
 
     psd_ = psd.left(kMaxPsdBytes);
-    if (psd_.isEmpty()) throw Failure(QStringLiteral("The disc's PSD.VCD is empty."));
+    if (psd_.isEmpty())
+        throw Failure(
+            QCoreApplication::translate("PlaybackControl", "The disc's PSD.VCD is empty."));
     if (lotOffsets_.isEmpty() || lotOffsets_.first() < 0)
-        throw Failure(QStringLiteral("The disc's LOT.VCD names no first list."));
+        throw Failure(QCoreApplication::translate("PlaybackControl",
+                                                  "The disc's LOT.VCD names no first list."));
 
     // Damaged entry points leave only the items that name them unplayable.
     if (!entries.isEmpty()) {
@@ -162,16 +172,22 @@ std::optional<int> PlaybackControl::reference(quint16 raw) const {
 
 List PlaybackControl::listAt(int offset) const {
     const auto damaged = [&](const QString& why) {
-        return Failure(
-            QStringLiteral("The disc's menu list at byte %1 of PSD.VCD %2.").arg(offset).arg(why));
+        return Failure(QCoreApplication::translate("PlaybackControl",
+                                                   "The disc's menu list at byte %1 of PSD.VCD %2.")
+                           .arg(offset)
+                           .arg(why));
     };
     if (offset < 0 || offset >= psd_.size())
-        throw damaged(QStringLiteral("lies past the end of the file (%1 bytes)").arg(psd_.size()));
+        throw damaged(QCoreApplication::translate("PlaybackControl",
+                                                  "lies past the end of the file (%1 bytes)")
+                          .arg(psd_.size()));
     const auto need = [&](qint64 bytes) {
         if (offset + bytes > psd_.size())
-            throw damaged(QStringLiteral("is cut short: it needs %1 bytes, the file ends after %2")
-                              .arg(bytes)
-                              .arg(psd_.size() - offset));
+            throw damaged(
+                QCoreApplication::translate(
+                    "PlaybackControl", "is cut short: it needs %1 bytes, the file ends after %2")
+                    .arg(bytes)
+                    .arg(psd_.size() - offset));
     };
     const auto at16 = [&](int k) { return be16(psd_, offset + k); };
     const auto at8 = [&](int k) { return quint8(psd_.at(offset + k)); };
@@ -219,12 +235,15 @@ List PlaybackControl::listAt(int offset) const {
             list.choices << reference(at16(kSelectionHeader + 2 * i));
         return list;
     }
-    throw damaged(QStringLiteral("is of no known kind (type %1)").arg(type));
+    throw damaged(
+        QCoreApplication::translate("PlaybackControl", "is of no known kind (type %1)").arg(type));
 }
 
 List PlaybackControl::listOfId(int lid) const {
     if (lid < 1 || lid > lotOffsets_.size() || lotOffsets_.at(lid - 1) < 0)
-        throw Failure(QStringLiteral("The disc's LOT.VCD has no list %1.").arg(lid));
+        throw Failure(
+            QCoreApplication::translate("PlaybackControl", "The disc's LOT.VCD has no list %1.")
+                .arg(lid));
     return listAt(lotOffsets_.at(lid - 1));
 }
 
@@ -235,7 +254,9 @@ SegmentPicture PlaybackControl::segmentPicture(int segment) const {
 
 Entry PlaybackControl::entry(int number) const {
     if (number < 1 || number > entries_.size())
-        throw Failure(QStringLiteral("The disc's ENTRIES.VCD has no entry point %1.").arg(number));
+        throw Failure(QCoreApplication::translate("PlaybackControl",
+                                                  "The disc's ENTRIES.VCD has no entry point %1.")
+                          .arg(number));
     return entries_.at(number - 1);
 }
 

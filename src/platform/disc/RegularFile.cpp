@@ -3,6 +3,7 @@
 #include "../Failure.h"
 #include "../Paths.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -16,7 +17,8 @@ QString systemError(int error) {
 }
 
 Failure notRegular(const QString& what) {
-    return Failure(QStringLiteral("%1 is not a regular file.").arg(what));
+    return Failure(
+        QCoreApplication::translate("RegularFile", "%1 is not a regular file.").arg(what));
 }
 
 } // namespace
@@ -26,7 +28,8 @@ RegularFile::RegularFile(const QString& path) : path_(path) {
     fd_ = ::open(paths::toNative(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0) {
         const int error = errno;
-        throw Failure(QStringLiteral("Cannot open %1: %2").arg(path, systemError(error)));
+        throw Failure(QCoreApplication::translate("RegularFile", "Cannot open %1: %2")
+                          .arg(path, systemError(error)));
     }
     struct stat st {};
     if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -50,9 +53,10 @@ QByteArray RegularFile::readAt(qint64 offset, qint64 length) const {
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             const int error = n < 0 ? errno : 0;
-            throw Failure(QStringLiteral("Cannot read %1%2")
+            throw Failure(QCoreApplication::translate("RegularFile", "Cannot read %1%2")
                               .arg(path_, error ? QStringLiteral(": ") + systemError(error)
-                                                : QStringLiteral(": it ends early")));
+                                                : QCoreApplication::translate("RegularFile",
+                                                                              ": it ends early")));
         }
         done += n;
     }
@@ -64,8 +68,9 @@ void RegularFile::require(const QString& path, const QString& what) {
     if (::stat(paths::toNative(path).constData(), &st) != 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR)
-            throw Failure(QStringLiteral("%1 is missing.").arg(what));
-        throw Failure(QStringLiteral("%1 cannot be read: %2").arg(what, systemError(error)));
+            throw Failure(QCoreApplication::translate("RegularFile", "%1 is missing.").arg(what));
+        throw Failure(QCoreApplication::translate("RegularFile", "%1 cannot be read: %2")
+                          .arg(what, systemError(error)));
     }
     if (!S_ISREG(st.st_mode)) throw notRegular(what);
 }

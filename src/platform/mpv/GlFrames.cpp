@@ -2,6 +2,7 @@
 
 #include "platform/Failure.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QOpenGLExtraFunctions>
 #include <QOpenGLFramebufferObject>
@@ -55,7 +56,8 @@ GlFrames::GlFrames() {
     context_.setFormat(format);
     context_.setShareContext(shared);
     if (!shared || !surface_.isValid() || !context_.create())
-        throw Failure(QStringLiteral("The picture cannot be drawn with OpenGL here."));
+        throw Failure(QCoreApplication::translate("GlFrames",
+                                                  "The picture cannot be drawn with OpenGL here."));
 }
 
 GlFrames::~GlFrames() {

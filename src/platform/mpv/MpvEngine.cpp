@@ -445,7 +445,7 @@ void MpvEngine::setFileName(const QString& path) {
 }
 
 void MpvEngine::play() {
-    if (fileName_.isEmpty()) throw Failure(QStringLiteral("No media is open."));
+    if (fileName_.isEmpty()) throw Failure(tr("No media is open."));
     if (readyState_ == ReadyLoading) {
         startState_ = Playing;
         session_->setPaused(false);
@@ -459,7 +459,7 @@ void MpvEngine::play() {
 }
 
 void MpvEngine::pause() {
-    if (fileName_.isEmpty()) throw Failure(QStringLiteral("No media is open."));
+    if (fileName_.isEmpty()) throw Failure(tr("No media is open."));
     if (readyState_ == ReadyLoading) {
         startState_ = Paused;
         session_->setPaused(true);
@@ -472,7 +472,7 @@ void MpvEngine::pause() {
 }
 
 void MpvEngine::stop() {
-    if (fileName_.isEmpty()) throw Failure(QStringLiteral("No media is open."));
+    if (fileName_.isEmpty()) throw Failure(tr("No media is open."));
     session_->setPaused(true);
     if (readyState_ == ReadyLoading) {
         startState_ = Stopped;
@@ -484,10 +484,10 @@ void MpvEngine::stop() {
 }
 
 void MpvEngine::selectTrack(const QString& kind, int id) {
-    if (readyState_ != ReadyComplete) throw Failure(QStringLiteral("No media is open."));
+    if (readyState_ != ReadyComplete) throw Failure(tr("No media is open."));
     const bool sub = kind == QLatin1String("sub");
     if (!sub && kind != QLatin1String("audio"))
-        throw Failure(QStringLiteral("There are no tracks of the kind '%1'.").arg(kind));
+        throw Failure(tr("There are no tracks of the kind '%1'.").arg(kind));
     const bool known = std::any_of(tracks_.begin(), tracks_.end(), [&](const MediaTrack& t) {
         return t.kind == kind && t.id == id;
     });
@@ -504,7 +504,7 @@ void MpvEngine::selectTrack(const QString& kind, int id) {
 }
 
 void MpvEngine::addSubtitleFile(const QString& path) {
-    if (readyState_ != ReadyComplete) throw Failure(QStringLiteral("No media is open."));
+    if (readyState_ != ReadyComplete) throw Failure(tr("No media is open."));
     localmedia::checkPlayable(path);
     const auto subtitles = [this] {
         return std::count_if(tracks_.begin(), tracks_.end(),
@@ -552,10 +552,10 @@ void MpvEngine::setAudioChannel(int channel) {
         "lavfi=[aformat=channel_layouts=stereo,pan=stereo|c0=c1|c1=c1]",
     };
     if (channel < ChannelStereo || channel > ChannelRight)
-        throw Failure(QStringLiteral("There is no audio channel %1.").arg(channel));
+        throw Failure(tr("There is no audio channel %1.").arg(channel));
     if (channel == audioChannel_) return;
     if (!session_->setPropertyString("af", filters[channel]))
-        throw Failure(QStringLiteral("The audio channel could not be chosen."));
+        throw Failure(tr("The audio channel could not be chosen."));
     audioChannel_ = channel;
 }
 
@@ -667,7 +667,7 @@ void MpvEngine::paintEvent(QPaintEvent*) {
 
 void MpvEngine::setDisplaySize(int size) {
     if (size < SizeDefault || size > SizeFullScreen)
-        throw Failure(QStringLiteral("The display size %1 is not one of 0 to 3.").arg(size));
+        throw Failure(tr("The display size %1 is not one of 0 to 3.").arg(size));
     const bool changed = size != displaySize_;
     displaySize_ = size;
     relayout();
@@ -712,8 +712,7 @@ void MpvEngine::setBoolOption(int id, bool on) {
 
 void MpvEngine::setLongOption(int id, long value) {
     if (id == OptVideoBorder && (value < 0 || value > 1000))
-        throw Failure(
-            QStringLiteral("The video border must be 0 to 1000 pixels, not %1.").arg(value));
+        throw Failure(tr("The video border must be 0 to 1000 pixels, not %1.").arg(value));
     options_[id] = value;
     applyOptions();
     const engine_options::Option* o = engine_options::find(id);
@@ -737,19 +736,19 @@ void MpvEngine::showDialog(int which) {
         chrome_->popUpMenu(QCursor::pos());
         return;
     default:
-        throw Failure(QStringLiteral("There is no dialog number %1.").arg(which));
+        throw Failure(tr("There is no dialog number %1.").arg(which));
     }
 }
 
 QString MpvEngine::codecDescription(int index) const {
     if (index < 0 || index >= codecCount())
-        throw Failure(QStringLiteral("There is no missing codec number %1.").arg(index));
+        throw Failure(tr("There is no missing codec number %1.").arg(index));
     return codecs_.at(index).description;
 }
 
 QString MpvEngine::codecUrl(int index) const {
     if (index < 0 || index >= codecCount())
-        throw Failure(QStringLiteral("There is no missing codec number %1.").arg(index));
+        throw Failure(tr("There is no missing codec number %1.").arg(index));
     return codecs_.at(index).url;
 }
 

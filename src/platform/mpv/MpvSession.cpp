@@ -15,7 +15,7 @@ MpvSession::MpvSession(render_path::Path path) : path_(path) {
     // mpv refuses to start unless numbers are parsed the C way; Qt sets the user's locale.
     std::setlocale(LC_NUMERIC, "C");
     mpv_ = mpv_create();
-    if (!mpv_) throw Failure(QStringLiteral("The media engine (libmpv) could not be started."));
+    if (!mpv_) throw Failure(tr("The media engine (libmpv) could not be started."));
     auto option = [this](const char* name, const char* value) {
         mpv_set_option_string(mpv_, name, value);
     };
@@ -77,7 +77,7 @@ MpvSession::MpvSession(render_path::Path path) : path_(path) {
         gl_.reset();
         mpv_terminate_destroy(mpv_);
         mpv_ = nullptr;
-        throw Failure(QStringLiteral("The media engine (libmpv) could not be started."));
+        throw Failure(tr("The media engine (libmpv) could not be started."));
     }
     discstream::registerOn(mpv_);
     for (const char* name :
