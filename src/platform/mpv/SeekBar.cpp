@@ -3,13 +3,15 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <algorithm>
 #include <cmath>
 
 SeekBar::SeekBar(double stepsPerSecond, QWidget* parent)
     : QSlider(Qt::Horizontal, parent), stepsPerSecond_(stepsPerSecond) {}
 
 void SeekBar::setChapters(const QList<double>& starts) {
-    if (starts == chapters_) return;
+    // Not QList's ==: Qt 6.4 hands memcmp a null pointer for an empty list.
+    if (std::ranges::equal(starts, chapters_)) return;
     chapters_ = starts;
     update();
 }
