@@ -1,11 +1,14 @@
 // Starts a program and prints the seconds until one of its windows first shows the bench
 // clip: the first moment a window of the process holds at least 2000 pixels of the clip's
-// magenta box, a colour neither player's own interface uses. The program is then ended.
+// magenta box, a colour no player's own interface uses. The program is then ended.
 //   bench_first_picture TIMEOUT_SECONDS PROGRAM [ARG...]
-// Windows are looked for through _NET_WM_PID, which Qt and mpv both set.
+// Windows are looked for through _NET_WM_PID, which Qt and mpv set, or else through the
+// X server's record of the process that made the window (VLC's bare video window sets no
+// _NET_WM_PID).
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XRes.h>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -34,6 +37,15 @@ long pidOf(Display* d, Window w, Atom pidAtom) {
         data && count == 1 && format == 32)
         pid = *reinterpret_cast<long*>(data);
     if (data) XFree(data);
+    if (pid >= 0) return pid;
+    // The process at the other end of the connection that made the window.
+    XResClientIdSpec spec{w, XRES_CLIENT_ID_PID_MASK};
+    long n = 0;
+    XResClientIdValue* ids = nullptr;
+    if (XResQueryClientIds(d, 1, &spec, &n, &ids) != Success) return -1;
+    for (long i = 0; i < n && pid < 0; ++i)
+        pid = XResGetClientPid(&ids[i]);
+    XResClientIdsDestroy(n, ids);
     return pid;
 }
 
