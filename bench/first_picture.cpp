@@ -9,6 +9,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XRes.h>
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -74,10 +75,20 @@ std::vector<Window> windowsOf(Display* d, pid_t pid, Atom pidAtom) {
     return found;
 }
 
+// Only the part of the window on the screen is read: X refuses to read a window that
+// reaches past the screen's edge, as a player window grown from a centred start may.
 long markerPixels(Display* d, Window w) {
-    XWindowAttributes a;
-    if (!XGetWindowAttributes(d, w, &a)) return 0;
-    XImage* img = XGetImage(d, w, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap);
+    XWindowAttributes a, root;
+    if (!XGetWindowAttributes(d, w, &a) || !XGetWindowAttributes(d, a.root, &root)) return 0;
+    int rootX = 0, rootY = 0;
+    Window child;
+    if (!XTranslateCoordinates(d, w, a.root, 0, 0, &rootX, &rootY, &child)) return 0;
+    const int left = std::max(0, -rootX), top = std::max(0, -rootY);
+    const int right = std::min(a.width, root.width - rootX);
+    const int bottom = std::min(a.height, root.height - rootY);
+    if (right <= left || bottom <= top) return 0;
+    XImage* img = XGetImage(d, w, left, top, unsigned(right - left), unsigned(bottom - top),
+                            AllPlanes, ZPixmap);
     if (!img) return 0;
     long count = 0;
     for (int y = 0; y < img->height; y += 2)

@@ -46,6 +46,13 @@ MpvSession::MpvSession() {
     option("terminal", "no");
     option("msg-level", "all=warn");
     option("hwdec", "no");
+    // The picture is converted to RGB by libswscale's own fast converter, as other players'
+    // software outputs do: at 100 % it is the same picture, bar rounding, for a third of the
+    // cost of the zimg path with its float maths, dithering and helper threads. Only a
+    // scaled picture (50 %, 200 %, full screen) gets the plainer bilinear filter.
+    option("sws-allow-zimg", "no");
+    option("sws-fast", "yes");
+    option("sws-scaler", "bilinear");
     // Without a sound device playback goes on silently; a warning tells the user.
     option("audio-fallback-to-null", "yes");
     // ORVANE_PLAYER_AO picks mpv's audio output ("null" for silent test runs).
