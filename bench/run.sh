@@ -217,7 +217,7 @@ idle_percent() {
   [ -n "$wid" ] || { echo "the disc image $image did not play" >&2; return 1; }
   # Stop works once the track plays (the menu item is off while it loads): press it until
   # the picture stands still.
-  for _ in 1 2 3; do
+  for _ in 1 2 3 4 5 6; do
     sleep 2
     xdotool windowfocus --sync "$wid" 2>/dev/null || true
     xdotool key --clearmodifiers ctrl+s
