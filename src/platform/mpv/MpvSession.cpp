@@ -47,8 +47,8 @@ MpvSession::MpvSession() {
     option("msg-level", "all=warn");
     option("hwdec", "no");
     // The picture is converted to RGB by libswscale's own fast converter, as other players'
-    // software outputs do: at 100 % it is the same picture, bar rounding, for a third of the
-    // cost of the zimg path with its float maths, dithering and helper threads. Only a
+    // software outputs do: at 100 % it is the same picture, bar rounding, for less than half
+    // the cost of the zimg path with its float maths, dithering and helper threads. Only a
     // scaled picture (50 %, 200 %, full screen) gets the plainer bilinear filter.
     option("sws-allow-zimg", "no");
     option("sws-fast", "yes");
