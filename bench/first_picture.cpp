@@ -1,11 +1,15 @@
 // Starts a program and prints the seconds until one of its windows first shows the bench
 // clip: the first moment a window of the process holds at least 2000 pixels of the clip's
-// magenta box, a colour neither player's own interface uses. The program is then ended.
+// magenta box, a colour no player's own interface uses. The program is then ended.
 //   bench_first_picture TIMEOUT_SECONDS PROGRAM [ARG...]
-// Windows are looked for through _NET_WM_PID, which Qt and mpv both set.
+// Windows are looked for through _NET_WM_PID, which Qt and mpv set, or else through the
+// X server's record of the process that made the window (VLC's bare video window sets no
+// _NET_WM_PID).
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XRes.h>
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -34,6 +38,15 @@ long pidOf(Display* d, Window w, Atom pidAtom) {
         data && count == 1 && format == 32)
         pid = *reinterpret_cast<long*>(data);
     if (data) XFree(data);
+    if (pid >= 0) return pid;
+    // The process at the other end of the connection that made the window.
+    XResClientIdSpec spec{w, XRES_CLIENT_ID_PID_MASK};
+    long n = 0;
+    XResClientIdValue* ids = nullptr;
+    if (XResQueryClientIds(d, 1, &spec, &n, &ids) != Success) return -1;
+    for (long i = 0; i < n && pid < 0; ++i)
+        pid = XResGetClientPid(&ids[i]);
+    XResClientIdsDestroy(n, ids);
     return pid;
 }
 
@@ -62,10 +75,20 @@ std::vector<Window> windowsOf(Display* d, pid_t pid, Atom pidAtom) {
     return found;
 }
 
+// Only the part of the window on the screen is read: X refuses to read a window that
+// reaches past the screen's edge, as a player window grown from a centred start may.
 long markerPixels(Display* d, Window w) {
-    XWindowAttributes a;
-    if (!XGetWindowAttributes(d, w, &a)) return 0;
-    XImage* img = XGetImage(d, w, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap);
+    XWindowAttributes a, root;
+    if (!XGetWindowAttributes(d, w, &a) || !XGetWindowAttributes(d, a.root, &root)) return 0;
+    int rootX = 0, rootY = 0;
+    Window child;
+    if (!XTranslateCoordinates(d, w, a.root, 0, 0, &rootX, &rootY, &child)) return 0;
+    const int left = std::max(0, -rootX), top = std::max(0, -rootY);
+    const int right = std::min(a.width, root.width - rootX);
+    const int bottom = std::min(a.height, root.height - rootY);
+    if (right <= left || bottom <= top) return 0;
+    XImage* img = XGetImage(d, w, left, top, unsigned(right - left), unsigned(bottom - top),
+                            AllPlanes, ZPixmap);
     if (!img) return 0;
     long count = 0;
     for (int y = 0; y < img->height; y += 2)

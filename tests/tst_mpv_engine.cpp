@@ -11,11 +11,14 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QSet>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QThread>
 #include <QtTest>
+#include <algorithm>
+#include <cstdlib>
 
 extern "C" {
 #include <libavutil/avutil.h>
@@ -236,6 +239,70 @@ private Q_SLOTS:
         const QString wrong = test_picture::testsrcMismatch(first);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         QTRY_VERIFY_WITH_TIMEOUT(e.grab(e.pictureRect()).toImage() != first, kWait);
+    }
+
+    // At 100 % the picture is the film's own, as the window holds it and as a grab of the
+    // engine shows it: flat colours as ffmpeg's exact decode has them (a wrong matrix or
+    // range moves them by ten or more), ramps following it column by column, and the grey
+    // ramp with as many steps (a conversion at fewer bits would band it). The colour ramp's
+    // steps are not counted: the film keeps colour at half width, and taking each colour
+    // sample for its two pixels, as a fast converter does, is within the tolerance.
+    void pictureAtFullSizeMatchesTheSource_data() {
+        QTest::addColumn<bool>("fromWindow");
+        QTest::newRow("window pixels") << true;
+        QTest::newRow("grab") << false;
+    }
+    void pictureAtFullSizeMatchesTheSource() {
+        QFETCH(bool, fromWindow);
+        const QImage want = QImage(media("colours.ppm")).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!want.isNull());
+        MpvEngine e;
+        e.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&e));
+        e.open(media("colours.mp4"));
+        QTRY_COMPARE_WITH_TIMEOUT(e.playState(), int(MediaEngine::Playing), kWait);
+        const QRect r = e.pictureRect();
+        QCOMPARE(r.size(), want.size());
+        const auto shot = [&] {
+            const QPixmap p =
+                fromWindow ? e.screen()->grabWindow(e.winId(), r.x(), r.y(), r.width(), r.height())
+                           : e.grab(r);
+            return p.toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        QImage got;
+        QTRY_VERIFY_WITH_TIMEOUT(distinctColours(got = shot()) > 16, kWait);
+        QCOMPARE(got.size(), want.size());
+
+        constexpr int kTolerance = 6; // rounding of a fast converter is 2 or 3 at most
+        const auto check = [&](int x, int y) {
+            const QRgb g = got.pixel(x, y), w = want.pixel(x, y);
+            const int off = std::max({std::abs(qRed(g) - qRed(w)), std::abs(qGreen(g) - qGreen(w)),
+                                      std::abs(qBlue(g) - qBlue(w))});
+            if (off > kTolerance)
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3, the film has %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(g & 0xffffff, 6, 16, QChar('0'))
+                                     .arg(w & 0xffffff, 6, 16, QChar('0'))));
+        };
+        // The bars, away from their edges (4:2:0 colour blurs across those).
+        for (int bar = 0; bar < 8; ++bar)
+            for (int y : {20, 60, 100})
+                for (int dx : {-8, 0, 8})
+                    check(bar * 40 + 20 + dx, y);
+        // The ramps, every column: grey (150), red to blue (210).
+        for (int y : {150, 210})
+            for (int x = 2; x < want.width() - 2; ++x)
+                check(x, y);
+        QSet<QRgb> stepsGot, stepsWant;
+        for (int x = 0; x < want.width(); ++x) {
+            stepsGot.insert(got.pixel(x, 150));
+            stepsWant.insert(want.pixel(x, 150));
+        }
+        QVERIFY2(stepsGot.size() * 10 >= stepsWant.size() * 9,
+                 qPrintable(QStringLiteral("the grey ramp has %1 steps, the film's %2")
+                                .arg(stepsGot.size())
+                                .arg(stepsWant.size())));
     }
 
     void endStopsBeforeEndOfStreamAndPlayRestarts() {

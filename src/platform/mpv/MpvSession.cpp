@@ -48,6 +48,13 @@ MpvSession::MpvSession(render_path::Path path) : path_(path) {
     option("msg-level", "all=warn");
     // Hardware decoding hands its frames to OpenGL; in software it would only copy them back.
     option("hwdec", path == render_path::Path::OpenGL ? "auto-safe" : "no");
+    // The picture is converted to RGB by libswscale's own fast converter, as other players'
+    // software outputs do: at 100 % it is the same picture, bar rounding, for less than half
+    // the cost of the zimg path with its float maths, dithering and helper threads. Only a
+    // scaled picture (50 %, 200 %, full screen) gets the plainer bilinear filter.
+    option("sws-allow-zimg", "no");
+    option("sws-fast", "yes");
+    option("sws-scaler", "bilinear");
     // Without a sound device playback goes on silently; a warning tells the user.
     option("audio-fallback-to-null", "yes");
     // ORVANE_PLAYER_AO picks mpv's audio output ("null" for silent test runs).
