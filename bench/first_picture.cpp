@@ -40,10 +40,10 @@ long pidOf(Display* d, Window w, Atom pidAtom) {
     if (data) XFree(data);
     if (pid >= 0) return pid;
     // The process at the other end of the connection that made the window.
-    XResClientIdSpec spec{w, XRES_CLIENT_ID_PID_MASK};
+    XResClientIdSpec wanted{w, XRES_CLIENT_ID_PID_MASK};
     long n = 0;
     XResClientIdValue* ids = nullptr;
-    if (XResQueryClientIds(d, 1, &spec, &n, &ids) != Success) return -1;
+    if (XResQueryClientIds(d, 1, &wanted, &n, &ids) != Success) return -1;
     for (long i = 0; i < n && pid < 0; ++i)
         pid = XResGetClientPid(&ids[i]);
     XResClientIdsDestroy(n, ids);

@@ -95,39 +95,27 @@ void DiscMenuPlayer::DiscMenu() {
 }
 
 void DiscMenuPlayer::choose(int number) {
-    if (!navigator_) return;
-    if (auto step = navigator_->choose(number)) {
-        waitTimer_.stop();
-        ended_ = true; // what plays now is left, its end no longer leads anywhere
-        run(*step);
-    }
+    if (navigator_) follow(navigator_->choose(number));
 }
 
 void DiscMenuPlayer::Next() {
-    if (!navigator_) return;
-    if (auto step = navigator_->next()) {
-        waitTimer_.stop();
-        ended_ = true;
-        run(*step);
-    }
+    if (navigator_) follow(navigator_->next());
 }
 
 void DiscMenuPlayer::Previous() {
-    if (!navigator_) return;
-    if (auto step = navigator_->previous()) {
-        waitTimer_.stop();
-        ended_ = true;
-        run(*step);
-    }
+    if (navigator_) follow(navigator_->previous());
 }
 
 void DiscMenuPlayer::Return() {
-    if (!navigator_) return;
-    if (auto step = navigator_->back()) {
-        waitTimer_.stop();
-        ended_ = true;
-        run(*step);
-    }
+    if (navigator_) follow(navigator_->back());
+}
+
+// The user's way out of what plays: what plays now is left, its end no longer leads anywhere.
+void DiscMenuPlayer::follow(const std::optional<PbcNavigator::Step>& step) {
+    if (!step) return;
+    waitTimer_.stop();
+    ended_ = true;
+    run(*step);
 }
 
 void DiscMenuPlayer::run(PbcNavigator::Step step) {

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class MediaEngine;
 class QAction;
@@ -49,6 +50,7 @@ public:
 
 private:
     void run(PbcNavigator::Step step);
+    void follow(const std::optional<PbcNavigator::Step>& step);
     void fail(const QString& message);
     void itemEnded();
     void onReadyStateChanged(int readyState);
