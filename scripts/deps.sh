@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libqt6opengl6-dev libgl-dev libgl1-mesa-dri
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libmpv-dev libavformat-dev libavcodec-dev libavutil-dev
-  libcdio-dev libiso9660-dev libxcb1-dev
+  libcdio-dev libiso9660-dev libxcb1-dev libxcb-shm0-dev
   ffmpeg vcdimager xvfb xauth xdotool imagemagick x11-utils desktop-file-utils
   appstream dbus-daemon dbus-bin libglib2.0-bin
   openbox xclip procps util-linux

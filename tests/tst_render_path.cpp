@@ -5,6 +5,7 @@
 #include "platform/mpv/MpvEngine.h"
 #include "platform/mpv/RenderPath.h"
 
+#include <QScreen>
 #include <QtTest>
 
 using render_path::Path;
@@ -72,7 +73,9 @@ private Q_SLOTS:
         QCOMPARE(render_path::choose(Request::Automatic, renderer), Path::Software);
     }
 
-    // The engine takes the path asked for, or chooses, and shows the clip on it.
+    // The engine takes the path asked for, or chooses, and shows the clip on it: in the
+    // widget's own picture, and on the X server's screen, where the software path hands its
+    // frames over in shared memory.
     void engineDrawsOnThePathTaken_data() {
         QTest::addColumn<QByteArray>("variable"); // "-" leaves it unset
         QTest::addColumn<bool>("openGl");
@@ -89,11 +92,48 @@ private Q_SLOTS:
         QCOMPARE(e.drawsWithOpenGL(), openGl);
         e.show();
         QVERIFY(QTest::qWaitForWindowExposed(&e));
+        QCOMPARE(e.drawsToSharedMemory(), !openGl);
         e.open(QStringLiteral(ORVANE_MEDIA_DIR "/clip.mpg"));
         QString wrong;
         QTRY_VERIFY2_WITH_TIMEOUT(
             (wrong = test_picture::testsrcMismatch(e.grab(e.pictureRect()).toImage())).isEmpty(),
             qPrintable(wrong), 10000);
+        const QRect onScreen(e.mapToGlobal(e.pictureRect().topLeft()), e.pictureRect().size());
+        QTRY_VERIFY2_WITH_TIMEOUT((wrong = test_picture::testsrcMismatch(
+                                       e.screen()
+                                           ->grabWindow(0, onScreen.x(), onScreen.y(),
+                                                        onScreen.width(), onScreen.height())
+                                           .toImage()))
+                                      .isEmpty(),
+                                  qPrintable(wrong), 10000);
+    }
+
+    // The shared-memory picture follows its view to a larger size and back: all of it is the
+    // clip, with no stale or black part.
+    void sharedMemoryPictureFollowsTheViewsSize() {
+        MpvEngine e;
+        e.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&e));
+        QVERIFY(e.drawsToSharedMemory());
+        e.open(QStringLiteral(ORVANE_MEDIA_DIR "/clip.mpg"));
+        QTRY_VERIFY_WITH_TIMEOUT(e.hasMedia(), 10000);
+        for (const int size : {MediaEngine::SizeDouble, MediaEngine::SizeDefault}) {
+            e.setDisplaySize(size);
+            QString wrong;
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                (wrong = test_picture::testsrcMismatch(
+                     e.screen()
+                         ->grabWindow(0, e.mapToGlobal(e.pictureRect().topLeft()).x(),
+                                      e.mapToGlobal(e.pictureRect().topLeft()).y(),
+                                      e.pictureRect().width(), e.pictureRect().height())
+                         .toImage()))
+                    .isEmpty(),
+                qPrintable(QStringLiteral("%1 at %2x%3")
+                               .arg(wrong)
+                               .arg(e.pictureRect().width())
+                               .arg(e.pictureRect().height())),
+                10000);
+        }
     }
 };
 

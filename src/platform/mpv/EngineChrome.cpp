@@ -33,7 +33,7 @@ int shiftCode(Qt::KeyboardModifiers m) {
 } // namespace
 
 EngineChrome::EngineChrome(MpvEngine& engine, MpvSession& session, VideoView* view,
-                           VideoView* fullView)
+                           VideoView* fullView, bool pictureIsWindow)
     : engine_(engine), session_(session), view_(view), fullView_(fullView),
       bar_(new ControlBar(&engine)), fullBar_(new ControlBar(fullView)),
       status_(new QLabel(&engine)) {
@@ -45,6 +45,8 @@ EngineChrome::EngineChrome(MpvEngine& engine, MpvSession& session, VideoView* vi
     connect(&pointerTimer_, &QTimer::timeout, this, &EngineChrome::hidePointer);
     // Over the picture it needs a ground of its own.
     fullBar_->setAutoFillBackground(true);
+    // Over a picture that is a window of its own, only another window shows.
+    if (pictureIsWindow) fullBar_->setAttribute(Qt::WA_NativeWindow);
     fullBar_->hide();
     noticeTimer_.setSingleShot(true);
     noticeTimer_.setInterval(30000);

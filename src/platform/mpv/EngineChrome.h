@@ -25,7 +25,10 @@ public:
     static constexpr int kPointerHideMs = 2000;
 
     // The bars are made as children of the engine; the views' input is watched.
-    EngineChrome(MpvEngine& engine, MpvSession& session, VideoView* view, VideoView* fullView);
+    // pictureIsWindow: the full-screen picture is a native window, which covers whatever
+    // the toolkit draws beneath it.
+    EngineChrome(MpvEngine& engine, MpvSession& session, VideoView* view, VideoView* fullView,
+                 bool pictureIsWindow);
     ~EngineChrome() override;
 
     void showTimes(double position, double duration);

@@ -6,6 +6,7 @@
 #include "GlPicture.h"
 #include "LocalMedia.h"
 #include "MpvSession.h"
+#include "ShmPicture.h"
 #include "VideoView.h"
 #include "platform/Chapters.h"
 #include "platform/Failure.h"
@@ -78,12 +79,17 @@ MpvEngine::MpvEngine(EngineHooks hooks, QWidget* parent)
     fullView_->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     fullView_->setWindowTitle(tr("Full Screen"));
     fullView_->setFocusPolicy(Qt::StrongFocus);
+    const VideoView::Renderer renderer = [this](unsigned char* pixels, QSize size,
+                                                qsizetype stride) {
+        return session_->renderInto(pixels, size, stride);
+    };
     for (VideoView* v : {view_, fullView_.get()}) {
         connect(v, &VideoView::needsFrame, session_.get(), &MpvSession::requestFrame);
-        if (session_->glFrames()) continue;
-        v->setRenderer([this](unsigned char* pixels, QSize size, qsizetype stride) {
-            return session_->renderInto(pixels, size, stride);
-        });
+        if (!session_->glFrames()) v->setRenderer(renderer);
+    }
+    if (!session_->glFrames() && ShmPicture::available()) {
+        shmPicture_ = new ShmPicture(renderer, view_);
+        shmFullPicture_ = new ShmPicture(renderer, fullView_.get());
     }
     if (GlFrames* frames = session_->glFrames()) {
         glPicture_ = new GlPicture(*frames, view_);
@@ -91,7 +97,8 @@ MpvEngine::MpvEngine(EngineHooks hooks, QWidget* parent)
         for (GlPicture* p : {glPicture_, glFullPicture_})
             connect(p, &QOpenGLWidget::frameSwapped, session_.get(), &MpvSession::reportSwap);
     }
-    chrome_ = std::make_unique<EngineChrome>(*this, *session_, view_, fullView_.get());
+    chrome_ = std::make_unique<EngineChrome>(*this, *session_, view_, fullView_.get(),
+                                             shmFullPicture_ != nullptr);
     openTimer_.setSingleShot(true);
     openTimer_.setInterval(kOpenTimeoutMs);
     connect(&openTimer_, &QTimer::timeout, this, &MpvEngine::openTimedOut);
@@ -108,8 +115,11 @@ MpvEngine::~MpvEngine() {
     // The pictures use the session's frames: they go first.
     delete glPicture_;
     glPicture_ = nullptr;
+    delete shmPicture_;
+    shmPicture_ = nullptr;
     fullView_.reset();
     glFullPicture_ = nullptr;
+    shmFullPicture_ = nullptr;
     session_.reset();
 }
 
@@ -126,6 +136,10 @@ void MpvEngine::makeSession() {
 
 bool MpvEngine::drawsWithOpenGL() const {
     return session_->glFrames() != nullptr;
+}
+
+bool MpvEngine::drawsToSharedMemory() const {
+    return shmPicture_ && shmPicture_->usable();
 }
 
 // --- events ---
@@ -610,16 +624,29 @@ void MpvEngine::showPictureOn(VideoView* target) {
         picture->update();
         return;
     }
+    if (ShmPicture* picture = shmPicture(target)) {
+        for (VideoView* v : {view_, fullView_.get()})
+            if (ShmPicture* p = shmPicture(v)) p->setShowsPicture(v == target);
+        picture->draw();
+        if (picture->usable()) return;
+    }
     for (VideoView* v : {view_, fullView_.get()})
         v->setShowsPicture(v == target);
     // The view draws the frame when it paints (MpvSession::renderInto).
     target->update();
 }
 
+ShmPicture* MpvEngine::shmPicture(const VideoView* view) const {
+    ShmPicture* picture = view == view_ ? shmPicture_ : shmFullPicture_;
+    return picture && picture->usable() ? picture : nullptr;
+}
+
 void MpvEngine::clearFrame() {
     view_->setShowsPicture(false);
     fullView_->setShowsPicture(false);
     for (GlPicture* p : {glPicture_, glFullPicture_})
+        if (p) p->setShowsPicture(false);
+    for (ShmPicture* p : {shmPicture_, shmFullPicture_})
         if (p) p->setShowsPicture(false);
 }
 

@@ -17,6 +17,7 @@
 class EngineChrome;
 class GlPicture;
 class MpvSession;
+class ShmPicture;
 class VideoView;
 struct mpv_event;
 
@@ -96,6 +97,9 @@ public:
     QRect pictureRect() const;
     // Whether the picture is drawn with OpenGL (else in software).
     bool drawsWithOpenGL() const;
+    // Whether the software picture goes to the X server through shared memory (else
+    // through the window's own pixels).
+    bool drawsToSharedMemory() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -129,7 +133,8 @@ private:
     void makeSession();
     void renderFrame();
     VideoView* activeView() const;
-    GlPicture* glPicture(const VideoView* view) const; // nullptr on the software path
+    GlPicture* glPicture(const VideoView* view) const;   // nullptr on the software path
+    ShmPicture* shmPicture(const VideoView* view) const; // nullptr when it cannot be used
     void showPictureOn(VideoView* target);
     void clearFrame();
 
@@ -142,9 +147,11 @@ private:
     const EngineHooks hooks_;
     std::unique_ptr<MpvSession> session_;
     VideoView* view_ = nullptr;
-    std::unique_ptr<VideoView> fullView_; // top-level, shown for DisplaySize 3
-    GlPicture* glPicture_ = nullptr;      // over view_, on the OpenGL path
-    GlPicture* glFullPicture_ = nullptr;  // over fullView_, on the OpenGL path
+    std::unique_ptr<VideoView> fullView_;  // top-level, shown for DisplaySize 3
+    GlPicture* glPicture_ = nullptr;       // over view_, on the OpenGL path
+    GlPicture* glFullPicture_ = nullptr;   // over fullView_, on the OpenGL path
+    ShmPicture* shmPicture_ = nullptr;     // over view_, in software under X11
+    ShmPicture* shmFullPicture_ = nullptr; // over fullView_, in software under X11
     std::unique_ptr<EngineChrome> chrome_;
 
     QString fileName_;

@@ -24,18 +24,14 @@ void VideoView::setShowsPicture(bool on) {
     update();
 }
 
-namespace {
-
-// Qt's 32-bit RGB formats want the pad byte at 0xff; mpv leaves it undefined.
-void makeOpaque(unsigned char* first, QSize size, qsizetype stride) {
+// mpv leaves the pad byte undefined.
+void VideoView::makeOpaque(unsigned char* first, QSize size, qsizetype stride) {
     for (int y = 0; y < size.height(); ++y) {
         unsigned char* pad = first + y * stride + 3;
         for (int x = 0; x < size.width(); ++x, pad += 4)
             *pad = 0xff;
     }
 }
-
-} // namespace
 
 void VideoView::paintEvent(QPaintEvent*) {
     QPainter p(this);

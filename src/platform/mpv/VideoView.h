@@ -20,6 +20,8 @@ public:
     explicit VideoView(QWidget* parent = nullptr);
 
     void setRenderer(Renderer renderer);
+    // Sets the pad byte of a renderer's pixels, which Qt's 32-bit RGB formats want at 0xff.
+    static void makeOpaque(unsigned char* first, QSize size, qsizetype stride);
     // On: the next paint draws the picture; off: the view shows black.
     void setShowsPicture(bool on);
 
