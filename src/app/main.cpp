@@ -42,7 +42,8 @@ int main(int argc, char* argv[]) {
     // libmpv parses numbers with the C locale.
     std::setlocale(LC_NUMERIC, "C");
     // libmpv loads on a thread of its own from here. Not sooner: the loader lets one library
-    // load at a time, and Qt's platform plugin, loaded with QApplication, would wait for all of libmpv.
+    // load at a time, and Qt's platform plugin, loaded with QApplication, would wait for all
+    // of libmpv.
     mpv_library::preload();
     // Meanwhile the fonts, which the first text measured would load, are loaded here.
     (void)QFontMetrics(QApplication::font()).height();

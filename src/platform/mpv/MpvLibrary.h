@@ -1,9 +1,10 @@
 #pragma once
 
 // libmpv is opened by the player itself, not by the dynamic linker before main(): with the
-// two hundred libraries it brings in, binding it took about 50 ms of every start, before
-// anything could be drawn. MpvLibrary.cpp defines every mpv_* function the player calls, with
-// libmpv's own signatures; each forwards to libmpv's function, which the first call waits for.
+// two hundred libraries it brings in, binding it cost every start tens of milliseconds before
+// main(), when nothing else can run. Opened on a thread of its own, it loads while Qt starts.
+// MpvLibrary.cpp defines every mpv_* function the player calls, with libmpv's own
+// signatures; each forwards to libmpv's function, which the first call waits for.
 // Should libmpv or one of the functions be missing, the calls fail as libmpv's would:
 // mpv_create() gives no handle, and the engine reports that it could not be started.
 //
