@@ -1,13 +1,17 @@
 #include "core/Product.h"
+#include "platform/Failure.h"
+#include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/mpv/DiscStream.h"
 #include "platform/mpv/MpvEngine.h"
+#include "platform/mpv/MpvLibrary.h"
 #include "platform/mpv/RenderPath.h"
 #include "shell/CommandLine.h"
 #include "shell/Form1.h"
 #include "shell/Translations.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QStringList>
 #include <clocale>
 #include <cstdio>
@@ -37,8 +41,21 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Orvane"));
     // libmpv parses numbers with the C locale.
     std::setlocale(LC_NUMERIC, "C");
+    // libmpv loads on a thread of its own from here. Not sooner: the loader lets one library
+    // load at a time, and Qt's platform plugin, loaded with QApplication, would wait for all
+    // of libmpv.
+    mpv_library::preload();
+    // Meanwhile the fonts, which the first text measured would load, are loaded here.
+    (void)QFontMetrics(QApplication::font()).height();
 
-    auto* form = new Form1(new MpvEngine(discstream::engineHooks()), files);
+    MpvEngine* engine = nullptr;
+    try {
+        engine = new MpvEngine(discstream::engineHooks());
+    } catch (const Failure& f) {
+        msgbox::show(nullptr, QCoreApplication::translate("Form1", "Error : ") + f.description());
+        return 1;
+    }
+    auto* form = new Form1(engine, files);
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->show();
     return app.exec();
