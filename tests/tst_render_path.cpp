@@ -98,14 +98,7 @@ private Q_SLOTS:
         QTRY_VERIFY2_WITH_TIMEOUT(
             (wrong = test_picture::testsrcMismatch(e.grab(e.pictureRect()).toImage())).isEmpty(),
             qPrintable(wrong), 10000);
-        const QRect onScreen(e.mapToGlobal(e.pictureRect().topLeft()), e.pictureRect().size());
-        QTRY_VERIFY2_WITH_TIMEOUT((wrong = test_picture::testsrcMismatch(
-                                       e.screen()
-                                           ->grabWindow(0, onScreen.x(), onScreen.y(),
-                                                        onScreen.width(), onScreen.height())
-                                           .toImage()))
-                                      .isEmpty(),
-                                  qPrintable(wrong), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT((wrong = screenMismatch(e)).isEmpty(), qPrintable(wrong), 10000);
     }
 
     // The shared-memory picture follows its view to a larger size and back: all of it is the
@@ -120,20 +113,38 @@ private Q_SLOTS:
         for (const int size : {MediaEngine::SizeDouble, MediaEngine::SizeDefault}) {
             e.setDisplaySize(size);
             QString wrong;
-            QTRY_VERIFY2_WITH_TIMEOUT(
-                (wrong = test_picture::testsrcMismatch(
-                     e.screen()
-                         ->grabWindow(0, e.mapToGlobal(e.pictureRect().topLeft()).x(),
-                                      e.mapToGlobal(e.pictureRect().topLeft()).y(),
-                                      e.pictureRect().width(), e.pictureRect().height())
-                         .toImage()))
-                    .isEmpty(),
-                qPrintable(QStringLiteral("%1 at %2x%3")
-                               .arg(wrong)
-                               .arg(e.pictureRect().width())
-                               .arg(e.pictureRect().height())),
-                10000);
+            QTRY_VERIFY2_WITH_TIMEOUT((wrong = screenMismatch(e)).isEmpty(), qPrintable(wrong),
+                                      10000);
         }
+    }
+
+    // An X server that cannot map this process's shared memory (one on another machine; in
+    // the test, one outside the IPC namespace the test runs in): the picture still shows,
+    // drawn through the window.
+    void pictureShowsWhenTheServerCannotShareMemory() {
+        if (!separateIpc()) QSKIP("run by tst_render_path_separate_ipc");
+        MpvEngine e;
+        e.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&e));
+        e.open(QStringLiteral(ORVANE_MEDIA_DIR "/clip.mpg"));
+        QString wrong;
+        QTRY_VERIFY2_WITH_TIMEOUT((wrong = screenMismatch(e)).isEmpty(), qPrintable(wrong), 10000);
+        QVERIFY(!e.drawsToSharedMemory());
+    }
+
+private:
+    static bool separateIpc() { return qEnvironmentVariableIsSet("ORVANE_TEST_SEPARATE_IPC"); }
+
+    // What is wrong with the picture as the X server shows it.
+    static QString screenMismatch(const MpvEngine& e) {
+        const QRect area(e.mapToGlobal(e.pictureRect().topLeft()), e.pictureRect().size());
+        const QString wrong = test_picture::testsrcMismatch(
+            e.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage());
+        return wrong.isEmpty() ? wrong
+                               : QStringLiteral("%1 (picture %2x%3)")
+                                     .arg(wrong)
+                                     .arg(area.width())
+                                     .arg(area.height());
     }
 };
 

@@ -152,7 +152,14 @@ void ShmPicture::draw() {
         gcWindow_ = window;
     }
     const QSize size = (QSizeF(this->size()) * devicePixelRatioF()).toSize();
-    if (size.isEmpty() || !ensureSegment(size)) return;
+    if (size.isEmpty()) return;
+    if (!ensureSegment(size)) {
+        // A server that cannot share this process's memory (one on another machine, say):
+        // the view draws instead.
+        usable_ = false;
+        hide();
+        return;
+    }
     waitForServer();
     if (!showsPicture_ || !renderer_ || !renderer_(pixels_, size, stride_))
         std::memset(pixels_, 0, static_cast<size_t>(stride_) * static_cast<size_t>(size.height()));
