@@ -5,6 +5,7 @@
 #include "platform/Twips.h"
 #include "platform/mpv/MpvEngine.h"
 #include "platform/mpv/RenderPath.h"
+#include "platform/mpv/SeekBar.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -757,6 +758,38 @@ private Q_SLOTS:
         QTRY_VERIFY2_WITH_TIMEOUT(e.position() < 1.1, qPrintable(QString::number(e.position())),
                                   kWait);
         QVERIFY(e.hasVideo());
+    }
+
+    // While it plays, the clock and the seek bar go on with it, and stand still with it when
+    // paused; after a seek they show where it went.
+    void clockAndSeekBarFollowPlayback() {
+        MpvEngine e;
+        e.show();
+        e.open(media("long.mpg"));
+        QTRY_COMPARE_WITH_TIMEOUT(e.playState(), int(MediaEngine::Playing), kWait);
+        QLabel* clock = nullptr;
+        for (QLabel* l : e.findChildren<QLabel*>())
+            if (l->isVisible() && l->text().contains(QStringLiteral(" / "))) clock = l;
+        QVERIFY(clock);
+        auto* seek = e.findChild<SeekBar*>();
+        QVERIFY(seek);
+        QTRY_COMPARE_WITH_TIMEOUT(clock->text(), QStringLiteral("0:01 / 0:30"), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(clock->text(), QStringLiteral("0:02 / 0:30"), kWait);
+        const int playing = seek->value();
+        QTRY_VERIFY_WITH_TIMEOUT(seek->value() > playing, kWait);
+        e.pause();
+        QTest::qWait(300);
+        const int paused = seek->value();
+        const QString pausedAt = clock->text();
+        QTest::qWait(1200);
+        QCOMPARE(seek->value(), paused);
+        QCOMPARE(clock->text(), pausedAt);
+        QVERIFY(qAbs(qRound(e.position() * 10) - paused) <= 1);
+        e.seekTo(20.2);
+        QTRY_VERIFY_WITH_TIMEOUT(e.position() > 19, kWait);
+        QTRY_VERIFY2_WITH_TIMEOUT(qAbs(seek->value() - qRound(e.position() * 10)) <= 1,
+                                  qPrintable(QString::number(seek->value())), kWait);
+        QVERIFY2(clock->text().startsWith(QStringLiteral("0:2")), qPrintable(clock->text()));
     }
 
     // The volume is the engine's, whoever sets it: the slider shows a volume set elsewhere

@@ -102,6 +102,8 @@ MpvEngine::MpvEngine(EngineHooks hooks, QWidget* parent)
     openTimer_.setSingleShot(true);
     openTimer_.setInterval(kOpenTimeoutMs);
     connect(&openTimer_, &QTimer::timeout, this, &MpvEngine::openTimedOut);
+    positionTimer_.setInterval(kPositionRefreshMs);
+    connect(&positionTimer_, &QTimer::timeout, this, &MpvEngine::refreshPosition);
 
     applyOptions();
     relayout();
@@ -197,6 +199,7 @@ void MpvEngine::handleEvent(const mpv_event& e) {
         // Sent once the first frames are decoded, and after every seek. Waiting for it
         // rather than FILE_LOADED means the video size is known, and a file that loads
         // but decodes nothing never counts as ready.
+        if (readyState_ == ReadyComplete) refreshPosition();
         if (seekPending_ && readyState_ == ReadyComplete) Q_EMIT seeked(position_);
         seekPending_ = false;
         if (loaded_ && readyState_ == ReadyLoading) completeLoading();
@@ -225,10 +228,7 @@ void MpvEngine::handleEvent(const mpv_event& e) {
 
 void MpvEngine::handlePropertyChange(const QString& name, const QVariant& value) {
     if (!started_) return; // values of a file replaced since
-    if (name == QLatin1String("time-pos")) {
-        position_ = value.toDouble();
-        chrome_->showTimes(position_, duration_);
-    } else if (name == QLatin1String("duration")) {
+    if (name == QLatin1String("duration")) {
         duration_ = value.toDouble();
         chrome_->showTimes(position_, duration_);
     } else if (readyState_ != ReadyComplete) {
@@ -305,7 +305,7 @@ void MpvEngine::completeLoading() {
     relayout();
     updateFullScreenWindow();
     chrome_->showMediaLoaded(true);
-    chrome_->showTimes(position_, duration_);
+    refreshPosition();
     post(Outgoing::Ready, ReadyComplete);
     // The state the file starts in is the engine's word, whatever mpv was told before.
     session_->setPaused(startState_ != Playing);
@@ -397,9 +397,32 @@ void MpvEngine::setPlayStateQueued(int state) {
     if (state == playState_) return;
     const int old = playState_;
     playState_ = state;
+    if (state == Playing) {
+        positionTimer_.start();
+    } else {
+        positionTimer_.stop();
+        refreshPosition(); // where it stopped
+    }
     post(Outgoing::PlayState, old, state);
     chrome_->showPlaying(state == Playing);
     chrome_->updateStatus();
+}
+
+// The position is read when it is shown, a few times a second, not followed frame by frame:
+// mpv would otherwise report it, and wake this thread, at every frame.
+void MpvEngine::refreshPosition() {
+    if (readyState_ != ReadyComplete) return;
+    const QVariant at = session_->property("time-pos");
+    if (at.isValid()) position_ = at.toDouble();
+    chrome_->showTimes(position_, duration_);
+}
+
+double MpvEngine::position() const {
+    if (readyState_ == ReadyComplete) {
+        const QVariant at = session_->property("time-pos");
+        if (at.isValid()) return at.toDouble();
+    }
+    return position_;
 }
 
 // --- commands ---

@@ -73,10 +73,12 @@ public:
 
     // How long opening may take before it ends as an error: a slow disc spins up within it.
     static constexpr int kOpenTimeoutMs = 30000;
+    // How often the shown position is brought up to date while playing.
+    static constexpr int kPositionRefreshMs = 250;
     void setOpenTimeout(int ms) { openTimer_.setInterval(ms); }
 
     // Seconds into the media, as mpv last reported it, and its length.
-    double position() const override { return position_; }
+    double position() const override;
     double duration() const override { return duration_; }
     void seekTo(double seconds) override;
     void seekBy(double delta) override;
@@ -129,6 +131,7 @@ private:
     void post(Outgoing::Kind kind, int a = 0, int b = 0, const QString& text = {});
     void flushSignals();
     void setPlayStateQueued(int state);
+    void refreshPosition();
 
     void makeSession();
     void renderFrame();
@@ -187,4 +190,5 @@ private:
     std::map<int, long> options_;
     std::deque<Outgoing> outbox_;
     QTimer openTimer_;
+    QTimer positionTimer_; // runs while playing
 };

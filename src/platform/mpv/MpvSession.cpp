@@ -88,7 +88,7 @@ MpvSession::MpvSession(render_path::Path path) : path_(path) {
     }
     discstream::registerOn(mpv_);
     for (const char* name :
-         {"eof-reached", "dwidth", "dheight", "time-pos", "duration", "current-ao", "track-list"})
+         {"eof-reached", "dwidth", "dheight", "duration", "current-ao", "track-list"})
         mpv_observe_property(mpv_, 0, name, MPV_FORMAT_NODE);
     mpv_hook_add(mpv_, 0, "on_load", 0);
     mpv_hook_add(mpv_, 0, "on_preloaded", 0);

@@ -167,6 +167,9 @@ void ShmPicture::draw() {
                       static_cast<uint16_t>(size.height()), 0, 0,
                       static_cast<uint16_t>(size.width()), static_cast<uint16_t>(size.height()), 0,
                       0, 24, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment_, 0);
+    // Answered once the server is past the picture: by the next frame the answer is in, and
+    // waiting for it costs nothing.
+    pendingSync_ = xcb_get_input_focus(c).sequence;
     xcb_flush(c);
     pending_ = true;
 }
@@ -175,8 +178,8 @@ void ShmPicture::draw() {
 // again before it has.
 void ShmPicture::waitForServer() {
     if (!std::exchange(pending_, false)) return;
-    xcb_connection_t* c = connection();
-    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    std::free(xcb_get_input_focus_reply(connection(), xcb_get_input_focus_cookie_t{pendingSync_},
+                                        nullptr));
 }
 
 bool ShmPicture::ensureSegment(QSize size) {

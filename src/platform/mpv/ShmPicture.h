@@ -53,6 +53,8 @@ private:
     // widget moves to another top-level window).
     uint32_t gc_ = 0;
     uintptr_t gcWindow_ = 0;
-    // The server may still be reading the last frame out of the shared memory.
+    // The server may still be reading the last frame out of the shared memory; the request
+    // whose answer says it has not.
     bool pending_ = false;
+    unsigned int pendingSync_ = 0;
 };
