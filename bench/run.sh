@@ -243,10 +243,20 @@ idle_row() {
   rows+=("$what|$idle|-|-|-|-|< 0.2|$met")
   printf "$format" "$what" "$idle" - - - - "< 0.2" "$met"
 }
+# Ctrl+S reaches the window that has the keyboard, which on a desktop the window manager
+# gives it; the bare X server here has none, so one runs for these steps.
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
 idle=$(idle_percent "$media/vcd.cue")
 idle_row "stopped with a Video CD image, % of one core" "$idle"
 idle=$(idle_percent "$media/large-root.iso")
 idle_row "stopped, ISO with a 15 MB root, % of one core" "$idle"
+kill "$wm" 2>/dev/null || true
+wait "$wm" 2>/dev/null || true
 
 # The disc reader against dd on as many bytes of the image file, both from the page cache.
 cat "$media/vcd.bin" >/dev/null
