@@ -206,7 +206,7 @@ row "start to first picture, s" "$(column 1 "$work/ours")" "$(column 1 "$work/mp
 # Stopped with a disc image in the drive: the CPU of one minute of one-second ticks.
 # idle_percent IMAGE : plays the image's first track, stops it and prints the % of one core.
 idle_percent() {
-  local image=$1 pid wid stopped="" before after changed
+  local image=$1 pid wid stopped="" before after
   "$player" "$image" >/dev/null 2>&1 &
   pid=$!
   for _ in $(seq 300); do
@@ -216,19 +216,23 @@ idle_percent() {
   done
   [ -n "$wid" ] || { echo "the disc image $image did not play" >&2; return 1; }
   # Stop works once the track plays (the menu item is off while it loads): press it until
-  # the picture stands still.
+  # the player rests (playing costs it several ticks a second, stopped next to none).
   for _ in 1 2 3 4 5 6; do
     sleep 2
-    xdotool windowfocus --sync "$wid" 2>/dev/null || true
+    xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid" 2>/dev/null || true
     xdotool key --clearmodifiers ctrl+s
     sleep 1
-    import -window "$wid" "$work/a.png"
-    sleep 1
-    import -window "$wid" "$work/b.png"
-    changed=$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true)
-    [ "${changed%% *}" = 0 ] && { stopped=yes; break; }
+    before=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+    sleep 2
+    after=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+    [ $((after - before)) -le 2 ] && { stopped=yes; break; }
   done
-  [ -n "$stopped" ] || { echo "Ctrl+S did not stop the track of $image" >&2; return 1; }
+  if [ -z "$stopped" ]; then
+    import -window root "$build/idle-failed.png" 2>/dev/null || true
+    xdotool search --onlyvisible --name . getwindowname %@ >"$build/idle-failed.txt" 2>&1 || true
+    echo "Ctrl+S did not stop the track of $image (screen: $build/idle-failed.png)" >&2
+    return 1
+  fi
   sleep 3
   before=$(awk '{print $14 + $15}' "/proc/$pid/stat")
   sleep 60
