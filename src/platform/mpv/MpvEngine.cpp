@@ -199,8 +199,15 @@ void MpvEngine::handleEvent(const mpv_event& e) {
         // Sent once the first frames are decoded, and after every seek. Waiting for it
         // rather than FILE_LOADED means the video size is known, and a file that loads
         // but decodes nothing never counts as ready.
-        if (readyState_ == ReadyComplete) refreshPosition();
-        if (seekPending_ && readyState_ == ReadyComplete) Q_EMIT seeked(position_);
+        if (seekPending_ && readyState_ == ReadyComplete) {
+            // Where it was asked to go, as mpv itself reports a seek: the frame it lands on
+            // may lie a little past it, and presses in a row must add up to what was asked.
+            position_ = seekTarget_;
+            chrome_->showTimes(position_, duration_);
+            Q_EMIT seeked(position_);
+        } else if (readyState_ == ReadyComplete) {
+            refreshPosition();
+        }
         seekPending_ = false;
         if (loaded_ && readyState_ == ReadyLoading) completeLoading();
         break;
@@ -415,14 +422,6 @@ void MpvEngine::refreshPosition() {
     const QVariant at = session_->property("time-pos");
     if (at.isValid()) position_ = at.toDouble();
     chrome_->showTimes(position_, duration_);
-}
-
-double MpvEngine::position() const {
-    if (readyState_ == ReadyComplete) {
-        const QVariant at = session_->property("time-pos");
-        if (at.isValid()) return at.toDouble();
-    }
-    return position_;
 }
 
 // --- commands ---

@@ -78,7 +78,7 @@ public:
     void setOpenTimeout(int ms) { openTimer_.setInterval(ms); }
 
     // Seconds into the media, as mpv last reported it, and its length.
-    double position() const override;
+    double position() const override { return position_; }
     double duration() const override { return duration_; }
     void seekTo(double seconds) override;
     void seekBy(double delta) override;
