@@ -2,9 +2,9 @@
 // the menu keys in full screen, the strip's place after it, and sizes that fit the screen.
 #include "RealPlayerFixture.h"
 #include "platform/EventLoop.h"
-#include "platform/mpv/RenderPath.h"
 #include "platform/mpv/ControlBar.h"
 #include "platform/mpv/EngineChrome.h"
+#include "platform/mpv/RenderPath.h"
 #include "settings/frmOptions.h"
 #include "tracks/TrackStrip.h"
 
@@ -99,6 +99,7 @@ private Q_SLOTS:
         QFETCH(QString, after);
         play(QStringLiteral("clip.mpg"));
         QWidget* full = goFullScreen();
+        QVERIFY(full);
         QTest::keyClick(full, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         if (after == "windowed")
             QTRY_VERIFY(!fullScreenWindow(form.get()));
@@ -127,6 +128,7 @@ private Q_SLOTS:
         play(QStringLiteral("vcdclip.mpg"));
         const int before = form->Frame1().x();
         QWidget* full = goFullScreen();
+        QVERIFY(full);
         // Full screen takes the strip to the left edge, as for double size.
         QTRY_VERIFY(form->Frame1().x() < before);
         if (leave == "esc")
@@ -187,6 +189,7 @@ private Q_SLOTS:
         QFETCH(QString, where);
         play(QStringLiteral("long.mpg"));
         QWidget* target = where == "full" ? goFullScreen() : form.get();
+        QVERIFY(target);
         const auto key = [&](Qt::Key k) { QTest::keyClick(target, k); };
 
         key(Qt::Key_Space);
@@ -228,6 +231,7 @@ private Q_SLOTS:
     void pointerHidesInFullScreen() {
         play(QStringLiteral("long.mpg"));
         QWidget* full = goFullScreen();
+        QVERIFY(full);
         QCOMPARE(full->cursor().shape(), Qt::ArrowCursor);
         QTRY_COMPARE_WITH_TIMEOUT(full->cursor().shape(), Qt::BlankCursor, kWait);
         QTest::mouseMove(full->windowHandle(), full->rect().center() + QPoint(10, 10));
@@ -240,6 +244,7 @@ private Q_SLOTS:
     void controlBarComesWithThePointerInFullScreen() {
         play(QStringLiteral("long.mpg"));
         QWidget* full = goFullScreen();
+        QVERIFY(full);
         QCOMPARE(full->geometry(), full->screen()->geometry());
         auto* bar = full->findChild<ControlBar*>();
         QVERIFY(bar);
