@@ -29,6 +29,11 @@ void init() {
     });
 }
 
+std::unique_lock<std::mutex> openingLock() {
+    static std::mutex opening;
+    return std::unique_lock(opening);
+}
+
 QString takeLastMessage() {
     QString m;
     m.swap(lastMessage);

@@ -216,6 +216,9 @@ struct DiscReader::Impl {
         cdiosupport::takeLastMessage();
         cdiosupport::takeFailedAssertion();
         kind = kindOf(source);
+        // A drive may take seconds to answer: only images wait for one another.
+        std::unique_lock<std::mutex> opening;
+        if (kind != Kind::Device) opening = cdiosupport::openingLock();
         if (kind != Kind::Device) {
             RegularFile::require(
                 source, QCoreApplication::translate("DiscReader", "The disc image %1").arg(source));
