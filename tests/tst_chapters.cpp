@@ -250,21 +250,24 @@ private Q_SLOTS:
 
     void commandsFollowTheMedia_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("enabled");
-        QTest::addColumn<int>("marks"); // chapters marked on the seek bar
-        QTest::newRow("disc track with entry points") << "chapters.cue" << true << 2;
-        QTest::newRow("film with chapters") << "chapters.mkv" << true << 2;
-        QTest::newRow("film without") << "clip.mpg" << false << 0;
-        QTest::newRow("disc track without") << "vcd3.cue" << false << 0;
+        QTest::addColumn<bool>("next");     // Next Chapter offered
+        QTest::addColumn<bool>("previous"); // Previous Chapter offered
+        QTest::addColumn<int>("marks");     // chapters marked on the seek bar
+        QTest::newRow("disc track with entry points") << "chapters.cue" << true << true << 2;
+        QTest::newRow("film with chapters") << "chapters.mkv" << true << true << 2;
+        QTest::newRow("film without") << "clip.mpg" << false << false << 0;
+        // Without chapters, a disc's first track still has a next track to go on to.
+        QTest::newRow("disc track without") << "vcd3.cue" << true << false << 0;
     }
     void commandsFollowTheMedia() {
         QFETCH(QString, name);
-        QFETCH(bool, enabled);
+        QFETCH(bool, next);
+        QFETCH(bool, previous);
         QFETCH(int, marks);
         QVERIFY(!form->menu.mnuNextChapter->isEnabled());
         playAndWait(name);
-        QCOMPARE(form->menu.mnuNextChapter->isEnabled(), enabled);
-        QCOMPARE(form->menu.mnuPrevChapter->isEnabled(), enabled);
+        QCOMPARE(form->menu.mnuNextChapter->isEnabled(), next);
+        QCOMPARE(form->menu.mnuPrevChapter->isEnabled(), previous);
         // Each mark is a short upright bar of the mark colour where its chapter begins.
         SeekBar* bar = seekBar();
         QVERIFY(bar);

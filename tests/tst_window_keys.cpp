@@ -116,6 +116,19 @@ private Q_SLOTS:
             QTRY_VERIFY(!form->isVisible() && form->state.Unloading);
     }
 
+    // The track keys reach the player from the full-screen picture, where the strip is hidden.
+    void trackKeysInFullScreen() {
+        play(QStringLiteral("colour12.cue"));
+        QWidget* full = goFullScreen();
+        QVERIFY(full);
+        QTest::keyClick(full, Qt::Key_1);
+        QTest::keyClick(full, Qt::Key_1);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->fileName().endsWith(QLatin1String("AVSEQ11.DAT")), kWait);
+        QWidget* now = fullScreenWindow(form.get());
+        QTest::keyClick(now ? now : form.get(), Qt::Key_N);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->fileName().endsWith(QLatin1String("AVSEQ12.DAT")), kWait);
+    }
+
     // However full screen is left, the strip goes back where it sat.
     void stripReturnsAfterFullScreen_data() {
         QTest::addColumn<QString>("leave");

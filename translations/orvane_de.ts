@@ -71,14 +71,6 @@ Video-CD-Laufwerk.
         <translation>&amp;Disc-Menü</translation>
     </message>
     <message>
-        <source>Ne&amp;xt</source>
-        <translation>&amp;Weiter</translation>
-    </message>
-    <message>
-        <source>P&amp;revious</source>
-        <translation>&amp;Zurück</translation>
-    </message>
-    <message>
         <source>R&amp;eturn</source>
         <translation>Zurück&amp;kehren</translation>
     </message>
@@ -668,6 +660,14 @@ FFmpeg %4</translation>
         <source>&amp;Right</source>
         <translation>&amp;Rechts</translation>
     </message>
+    <message>
+        <source>Ne&amp;xt Track</source>
+        <translation>Nä&amp;chster Titel</translation>
+    </message>
+    <message>
+        <source>P&amp;revious Track</source>
+        <translation>Vorheri&amp;ger Titel</translation>
+    </message>
 </context>
 <context>
     <name>Module1</name>
@@ -1087,6 +1087,18 @@ FFmpeg %4</translation>
     <message>
         <source>Do you want to disable AutoPlay on Start ?</source>
         <translation>Möchten Sie die automatische Wiedergabe beim Start abschalten ?</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Titel %1</translation>
+    </message>
+    <message>
+        <source>Track %1, %2 MB</source>
+        <translation>Titel %1, %2 MB</translation>
+    </message>
+    <message>
+        <source>More tracks</source>
+        <translation>Weitere Titel</translation>
     </message>
 </context>
 <context>

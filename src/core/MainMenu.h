@@ -25,6 +25,10 @@ struct MainMenu {
     QAction* mnuD11 = nullptr;
     QAction* mnuMin = nullptr;
     QAction* mnuD12 = nullptr;
+    // The track after or before the one playing: the disc menu's Next and Previous while its
+    // menus lead (shell/TrackCommands).
+    QAction* mnuNextTrack = nullptr;
+    QAction* mnuPrevTrack = nullptr;
     // The chapters of the loaded media (a disc's entry points).
     QAction* mnuNextChapter = nullptr;
     QAction* mnuPrevChapter = nullptr;

@@ -35,24 +35,11 @@ DiscMenuPlayer::DiscMenuPlayer(QWidget* window, PlayerState& state, MediaEngine&
                                QMenu* actionMenu, QAction* before, Hooks hooks)
     : QObject(window), window_(window), state_(state), engine_(engine), hooks_(std::move(hooks)),
       discMenu_(command(window, tr("&Disc Menu"), QKeySequence(Qt::CTRL | Qt::Key_D))),
-      next_(command(window, tr("Ne&xt"), QKeySequence(Qt::Key_N))),
-      previous_(command(window, tr("P&revious"), QKeySequence(Qt::Key_P))),
       back_(command(window, tr("R&eturn"), QKeySequence(Qt::Key_Backspace))) {
     actionMenu->insertSeparator(before);
-    actionMenu->insertActions(before, {discMenu_, next_, previous_, back_});
+    actionMenu->insertActions(before, {discMenu_, back_});
     connect(discMenu_, &QAction::triggered, this, [this] { DiscMenu(); });
-    connect(next_, &QAction::triggered, this, [this] { Next(); });
-    connect(previous_, &QAction::triggered, this, [this] { Previous(); });
     connect(back_, &QAction::triggered, this, [this] { Return(); });
-    // The number keys of the keyboard and of its keypad choose from a menu.
-    for (int n = 1; n <= 9; ++n) {
-        QAction* a = command(window, QString::number(n), QKeySequence(Qt::Key_0 + n));
-        a->setShortcuts(
-            {QKeySequence(Qt::Key_0 + n), QKeySequence(Qt::KeypadModifier | (Qt::Key_0 + n))});
-        window->addAction(a);
-        connect(a, &QAction::triggered, this, [this, n] { choose(n); });
-        numbers_ << a;
-    }
     waitTimer_.setSingleShot(true);
     connect(&waitTimer_, &QTimer::timeout, this, [this] {
         if (navigator_) run(navigator_->waitOver());
@@ -186,13 +173,24 @@ void DiscMenuPlayer::onReadyStateChanged(int readyState) {
             this, [this] { itemEnded(); }, Qt::QueuedConnection);
 }
 
+bool DiscMenuPlayer::canGoNext() const {
+    return navigator_ && navigator_->list().next;
+}
+
+bool DiscMenuPlayer::canGoPrevious() const {
+    return navigator_ && navigator_->list().previous;
+}
+
+int DiscMenuPlayer::highestChoice() const {
+    if (!navigator_ || navigator_->list().kind != pbc::List::Selection) return 0;
+    const pbc::List& list = navigator_->list();
+    return list.choices.isEmpty() ? 0 : list.firstNumber + int(list.choices.size()) - 1;
+}
+
 void DiscMenuPlayer::updateActions() {
     const pbc::List* list = navigator_ ? &navigator_->list() : nullptr;
-    next_->setEnabled(list && list->next);
-    previous_->setEnabled(list && list->previous);
     back_->setEnabled(list && list->back);
-    for (QAction* a : numbers_)
-        a->setEnabled(list && list->kind == pbc::List::Selection);
+    Q_EMIT navigationChanged();
 }
 
 QString DiscMenuPlayer::pathFor(const pbc::PlayItem& item, double* startFraction) const {

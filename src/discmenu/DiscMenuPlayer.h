@@ -14,9 +14,10 @@ class QMenu;
 class QWidget;
 struct PlayerState;
 
-// The Action menu's Disc Menu, Next, Previous and Return, with the number keys 1 to 9:
-// plays the disc's menus and play lists as a hardware player does. Items reach the engine
-// by the same road as the strip's tracks (`playFile`); the end of a menu's walk stops.
+// The Action menu's Disc Menu and Return, with the menus' Next, Previous and choices for the
+// track commands and number keys to follow while the menus lead: plays the disc's menus and
+// play lists as a hardware player does. Items reach the engine by the same road as the
+// strip's tracks (`playFile`); the end of a menu's walk stops.
 class DiscMenuPlayer : public QObject {
     Q_OBJECT
 public:
@@ -31,8 +32,6 @@ public:
                    QAction* before, Hooks hooks);
 
     QAction* discMenuAction() const { return discMenu_; }
-    QAction* nextAction() const { return next_; }
-    QAction* previousAction() const { return previous_; }
     QAction* returnAction() const { return back_; }
 
     // Enables Disc Menu when the chosen drive's disc has menus (reads the disc).
@@ -42,11 +41,21 @@ public:
     // Leaves the menus: what plays goes on as a plain track.
     void leave();
 
+    // What the list playing offers: a way on, a way back, and the numbers of its choices
+    // (0 when it offers none).
+    bool canGoNext() const;
+    bool canGoPrevious() const;
+    int highestChoice() const;
+
     void DiscMenu();
     void choose(int number);
     void Next();
     void Previous();
     void Return();
+
+Q_SIGNALS:
+    // What the list playing offers has changed.
+    void navigationChanged();
 
 private:
     void run(PbcNavigator::Step step);
@@ -62,10 +71,7 @@ private:
     MediaEngine& engine_;
     Hooks hooks_;
     QAction* discMenu_;
-    QAction* next_;
-    QAction* previous_;
     QAction* back_;
-    QList<QAction*> numbers_;
     QTimer waitTimer_;
     std::unique_ptr<PbcNavigator> navigator_;
     QString root_;

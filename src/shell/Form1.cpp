@@ -65,6 +65,7 @@ Form1::Form1(MediaEngine* engine, const QStringList& arguments, Drives::Sources 
     wireEvents();
     wireMenus();
     wireDiscMenu();
+    wireTrackCommands();
     new PlayerKeys(this, *engine_, menu);
     sound_.restore();
     wireRemote();
@@ -185,6 +186,23 @@ void Form1::wireDiscMenu() {
     connect(engine_, &MediaEngine::readyStateChanged, discMenu_, [this] { discMenu_->refresh(); });
 }
 
+void Form1::wireTrackCommands() {
+    trackCommands_ = new TrackCommands(this, menu, *engine_, *discMenu_, trackSteps_);
+    connect(menu.mnuNextTrack, &QAction::triggered, trackCommands_, &TrackCommands::NextTrack);
+    connect(menu.mnuPrevTrack, &QAction::triggered, trackCommands_, &TrackCommands::PreviousTrack);
+    // The items follow what plays, so that their keys and the remote control act only when
+    // the menu would; the chapter keys go on to the tracks, so they follow too.
+    const auto refresh = [this] {
+        trackCommands_->refresh();
+        chapterCommands_.refresh();
+    };
+    connect(engine_, &MediaEngine::readyStateChanged, trackCommands_, refresh);
+    connect(engine_, &MediaEngine::playStateChanged, trackCommands_, refresh);
+    connect(&currentTrack, &CurrentTrack::indexChanged, trackCommands_, refresh);
+    connect(discMenu_, &DiscMenuPlayer::navigationChanged, trackCommands_, refresh);
+    connect(menu.mnuAction, &QMenu::aboutToShow, trackCommands_, refresh);
+}
+
 void Form1::wireRemote() {
     MediaEngine* e = engine_;
     const auto refresh = [this] { remote_.refresh(); };
@@ -198,7 +216,8 @@ void Form1::wireRemote() {
     });
     connect(&currentTrack, &CurrentTrack::indexChanged, &remote_, refresh);
     // What the remote may do follows the Action menu.
-    for (QAction* a : {menu.mnuRun, menu.mnuPause, menu.mnuStop})
+    for (QAction* a :
+         {menu.mnuRun, menu.mnuPause, menu.mnuStop, menu.mnuNextTrack, menu.mnuPrevTrack})
         connect(a, &QAction::changed, &remote_, refresh);
     remote_.start(remoteControlFor(*this));
 }

@@ -21,11 +21,13 @@
 #include "playback/PlayerKeys.h"
 #include "playback/SoundMemory.h"
 #include "playback/TrackMenus.h"
+#include "shell/TrackCommands.h"
 #include "shell/WindowGeometry.h"
 #include "sources/RecentFiles.h"
 #include "tracks/DriveProbe.h"
 #include "tracks/StripInteraction.h"
 #include "tracks/TrackScanner.h"
+#include "tracks/TrackSteps.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -74,6 +76,7 @@ public:
     HelpCommands& help() { return help_; }
     TrackMenus& trackMenus() { return trackMenus_; }
     DiscMenuPlayer& discMenu() { return *discMenu_; }
+    TrackCommands& trackCommands() { return *trackCommands_; }
 
     void OpenFileCommand();
     QWidget& client() const { return *client_; }
@@ -112,6 +115,7 @@ private:
     void wireMenus();
     void wireRemote();
     void wireDiscMenu();
+    void wireTrackCommands();
     void load();
     void configureEngine();
     void playCommandLineFile();
@@ -137,6 +141,8 @@ private:
     HelpCommands help_;
     TrackMenus trackMenus_;
     DiscMenuPlayer* discMenu_ = nullptr; // the disc's own menus; a child of the window
+    TrackSteps trackSteps_{state, *fileList_, currentTrack, *this};
+    TrackCommands* trackCommands_ = nullptr; // a child of the window
     AudioChannelMenu channelMenu_{this, *engine_, menu};
     ChapterCommands chapterCommands_{*engine_, menu};
     // No screensaver while a film plays.

@@ -56,12 +56,16 @@ void buildMenuBar(MainMenu& m, QMenuBar* bar) {
     m.mnuMin = item(m.mnuAction, QCoreApplication::translate("MenuBar", "Pause && &Minimize"),
                     QKeySequence(Qt::Key_F4));
     m.mnuD12 = m.mnuAction->addSeparator();
+    m.mnuNextTrack = item(m.mnuAction, QCoreApplication::translate("MenuBar", "Ne&xt Track"),
+                          QKeySequence(Qt::Key_N));
+    m.mnuPrevTrack = item(m.mnuAction, QCoreApplication::translate("MenuBar", "P&revious Track"),
+                          QKeySequence(Qt::Key_P));
     m.mnuNextChapter = item(m.mnuAction, QCoreApplication::translate("MenuBar", "&Next Chapter"),
                             QKeySequence(Qt::Key_PageDown));
     m.mnuPrevChapter =
         item(m.mnuAction, QCoreApplication::translate("MenuBar", "Pre&vious Chapter"),
              QKeySequence(Qt::Key_PageUp));
-    for (QAction* a : {m.mnuNextChapter, m.mnuPrevChapter})
+    for (QAction* a : {m.mnuNextTrack, m.mnuPrevTrack, m.mnuNextChapter, m.mnuPrevChapter})
         a->setEnabled(false);
     m.mnuD14 = m.mnuAction->addSeparator();
     m.mnuAudio = m.mnuAction->addMenu(QCoreApplication::translate("MenuBar", "&Audio"));

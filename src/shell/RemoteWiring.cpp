@@ -4,21 +4,9 @@
 
 #include "core/Product.h"
 #include "platform/MediaEngine.h"
-#include "platform/Paths.h"
 #include "platform/Steps.h"
-#include "platform/disc/FileList.h"
 
 namespace {
-
-// The track of the list `step` away from the current one, when the open media is a track
-// of the list; "" otherwise.
-QString trackBeside(const Form1& form, int step) {
-    if (!form.state.PlayingFromList) return {};
-    const QStringList& entries = form.File1().entries();
-    const int index = form.currentTrack.index() + step;
-    if (index < 0 || index >= entries.size()) return {};
-    return paths::join(form.state.TrackFolder, entries.at(index));
-}
 
 RemoteControl::State stateOf(const Form1& form) {
     const MediaEngine& e = form.WMP1();
@@ -46,8 +34,8 @@ RemoteControl::State stateOf(const Form1& form) {
     s.canPlay = s.canPause = m.mnuRun->isEnabled() || m.mnuPause->isEnabled();
     s.canSeek = loaded && s.length > 0;
     const bool open = !s.file.isEmpty();
-    s.canGoNext = open && !trackBeside(form, 1).isEmpty();
-    s.canGoPrevious = open && !trackBeside(form, -1).isEmpty();
+    s.canGoNext = m.mnuNextTrack->isEnabled();
+    s.canGoPrevious = m.mnuPrevTrack->isEnabled();
     s.fullScreen = steps.value([&] { return e.displaySize(); }, -1) == MediaEngine::SizeFullScreen;
     s.canSetFullScreen = open && steps.value([&] { return e.hasVideo(); }, false);
     return s;
@@ -68,13 +56,8 @@ RemoteControl remoteControlFor(Form1& form) {
     c.pause = [&m] { m.mnuPause->trigger(); };
     c.stop = [&m] { m.mnuStop->trigger(); };
     c.quit = [&m] { m.mnuExit->trigger(); };
-    const auto playBeside = [&form](int step) {
-        const QString track = trackBeside(form, step);
-        if (!track.isEmpty() && !stateOf(form).file.isEmpty())
-            tryStep([&] { form.PlayFile(track); });
-    };
-    c.next = [playBeside] { playBeside(1); };
-    c.previous = [playBeside] { playBeside(-1); };
+    c.next = [&m] { m.mnuNextTrack->trigger(); };
+    c.previous = [&m] { m.mnuPrevTrack->trigger(); };
     c.raise = [&form] {
         form.setWindowState(form.windowState() & ~Qt::WindowMinimized);
         form.show();

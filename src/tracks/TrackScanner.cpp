@@ -24,19 +24,33 @@ const QString kCommandPattern = QStringLiteral("*.dat;*.avi;*.mp*");
 const QString kMpegsav = QStringLiteral("Mpegsav");
 } // namespace
 
-QString TrackScanner::trackToolTip(const QString& folder, const QString& name) {
-    QString tip = QLatin1Char(' ') + name + QLatin1Char(' ');
+namespace {
+
+// A track's size in megabytes, "0.0": the locale's decimal separator, but no thousands
+// separator; "" when it cannot be read.
+QString megabytes(const QString& folder, const QString& name) {
     Steps steps;
     const qint64 bytes =
         steps.value([&] { return DiscPaths::fileSize(paths::join(folder, name)); }, qint64(-1));
-    if (!steps.lastFailed()) {
-        const double mb = double(bytes) / 1024.0 / 1024.0;
-        // "0.0": the locale's decimal separator, but no thousands separator.
-        QLocale locale;
-        locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-        tip += tr(" : %1 MB ").arg(locale.toString(mb, 'f', 1));
-    }
+    if (steps.lastFailed()) return {};
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(double(bytes) / 1024.0 / 1024.0, 'f', 1);
+}
+
+} // namespace
+
+QString TrackScanner::trackToolTip(const QString& folder, const QString& name) {
+    QString tip = QLatin1Char(' ') + name + QLatin1Char(' ');
+    const QString mb = megabytes(folder, name);
+    if (!mb.isEmpty()) tip += tr(" : %1 MB ").arg(mb);
     return tip;
+}
+
+QString TrackScanner::trackName(int track, const QString& folder, const QString& name) {
+    const QString mb = megabytes(folder, name);
+    return mb.isEmpty() ? tr("Track %1").arg(track + 1)
+                        : tr("Track %1, %2 MB").arg(track + 1).arg(mb);
 }
 
 TrackScanner::FolderSearch TrackScanner::searchTrackFolder(const QString& root, bool rootToo) {
@@ -69,7 +83,9 @@ TrackScanner::FolderSearch TrackScanner::searchTrackFolder(const QString& root, 
 void TrackScanner::fillSlot(int slot) {
     strip_.Lbl1(slot)->setEnabled(true);
     strip_.setSlotColour(slot, TrackStrip::yellow());
-    strip_.setSlotToolTip(slot, trackToolTip(state_.TrackFolder, fileList_.entries().at(slot)));
+    const QString& entry = fileList_.entries().at(slot);
+    strip_.setSlotToolTip(slot, trackToolTip(state_.TrackFolder, entry));
+    strip_.setSlotName(slot, trackName(slot, state_.TrackFolder, entry));
 }
 
 void TrackScanner::emptySlot(int slot) {
@@ -143,6 +159,7 @@ void TrackScanner::RefreshTrackList() {
         strip_.Lbl1(9)->setEnabled(true);
         strip_.setSlotColour(9, TrackStrip::yellow());
         strip_.setSlotToolTip(9, tr(" More tracks list ..."));
+        strip_.setSlotName(9, tr("More tracks"));
     }
 }
 

@@ -44,6 +44,8 @@ public:
     // The slot's tooltip for a track: " NAME  : 10.0 MB ", or the name alone when the size
     // cannot be read.
     static QString trackToolTip(const QString& folder, const QString& name);
+    // What a screen reader says of track `track` (0 the first): "Track 3, 0.7 MB".
+    static QString trackName(int track, const QString& folder, const QString& name);
 
 private:
     // Where the tracks are on the chosen drive: the first of the track folders

@@ -8,7 +8,8 @@
 
 // The play-list strip: ten numbered slots above the picture. Slot i is a label with a
 // button of the same caption laid over it; the button shows only while the pointer is on
-// the slot, and the label's border marks the current track.
+// the slot, and the label's border marks the current track. The keyboard reaches the filled
+// slots too: Tab to the strip, Left and Right along it, Enter or Space presses the slot.
 class TrackStrip : public QFrame {
     Q_OBJECT
 public:
@@ -29,6 +30,8 @@ public:
     void setSlotColour(int slot, const QColor& colour); // button and label
     void setLabelColour(int slot, const QColor& colour);
     void setSlotToolTip(int slot, const QString& tip); // button and label
+    // What a screen reader says of the slot ("Track 3, 0.7 MB").
+    void setSlotName(int slot, const QString& name);
     void hideButtons();
 
     // The slot that track index t belongs to: t itself up to 8, slot 9 from the tenth on.
@@ -41,9 +44,14 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A key on a slot that has the focus; false for the keys it leaves to the window.
+    bool slotKey(int slot, QEvent* event);
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    class TabKeys;
+    TabKeys* tabKeys_; // tells a Tab from the window moving the focus by itself
+    bool movingFocus_ = false;
     std::array<QPushButton*, kSlots> buttons_{};
     std::array<QLabel*, kSlots> labels_{};
 };

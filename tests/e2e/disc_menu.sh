@@ -61,12 +61,13 @@ wait_title "$menu_caption"
 wait_still
 echo "track 1 came back to the menu after its wait"
 
-# The menu's Return leads to the end list: the walk ends and the number keys do nothing.
+# The menu's Return leads to the end list: the walk ends, nothing plays, and the number keys
+# choose the disc's tracks directly again.
 press BackSpace
-sleep 1
-press 2
 sleep 2
-[ "$(title)" = "$menu_caption" ] || fail "a number key played something after the end: '$(title)'"
+[ "$(title)" = "$menu_caption" ] || fail "something played after the end: '$(title)'"
+press 2
+wait_title "$(track_caption "$image" 2)"
 echo "the end list stops"
 
 press ctrl+x
