@@ -15,6 +15,8 @@ namespace {
 
 // Bytes of MPEG data in one sector of a Video CD track.
 constexpr double kTrackSectorBytes = 2324;
+// How far before an entry point the picture that begins it may lie.
+constexpr double kEntrySlackSeconds = 0.25;
 
 QAction* command(QWidget* window, const QString& caption, const QKeySequence& key) {
     auto* a = new QAction(caption, window);
@@ -37,13 +39,18 @@ DiscMenuPlayer::DiscMenuPlayer(QWidget* window, PlayerState& state, MediaEngine&
       discMenu_(command(window, tr("&Disc Menu"), QKeySequence(Qt::CTRL | Qt::Key_D))),
       next_(command(window, tr("Ne&xt"), QKeySequence(Qt::Key_N))),
       previous_(command(window, tr("P&revious"), QKeySequence(Qt::Key_P))),
-      back_(command(window, tr("R&eturn"), QKeySequence(Qt::Key_Backspace))) {
+      back_(command(window, tr("R&eturn"), QKeySequence(Qt::Key_Backspace))),
+      default_(command(window, tr("De&fault Choice"), QKeySequence(Qt::Key_Return))) {
+    // Enter of the keyboard and of its keypad.
+    default_->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
+                            QKeySequence(Qt::KeypadModifier | Qt::Key_Enter)});
     actionMenu->insertSeparator(before);
-    actionMenu->insertActions(before, {discMenu_, next_, previous_, back_});
+    actionMenu->insertActions(before, {discMenu_, next_, previous_, back_, default_});
     connect(discMenu_, &QAction::triggered, this, [this] { DiscMenu(); });
     connect(next_, &QAction::triggered, this, [this] { Next(); });
     connect(previous_, &QAction::triggered, this, [this] { Previous(); });
     connect(back_, &QAction::triggered, this, [this] { Return(); });
+    connect(default_, &QAction::triggered, this, [this] { DefaultChoice(); });
     // The number keys of the keyboard and of its keypad choose from a menu.
     for (int n = 1; n <= 9; ++n) {
         QAction* a = command(window, QString::number(n), QKeySequence(Qt::Key_0 + n));
@@ -108,6 +115,20 @@ void DiscMenuPlayer::Previous() {
 
 void DiscMenuPlayer::Return() {
     if (navigator_) follow(navigator_->back());
+}
+
+void DiscMenuPlayer::DefaultChoice() {
+    if (navigator_) follow(navigator_->takeDefault(entryPlaying()));
+}
+
+// The entry point of the track on screen, 1 for its start: its entry points are the file's
+// chapters. A seek to one may land a little before it, on the picture that begins it.
+int DiscMenuPlayer::entryPlaying() const {
+    const double at = engine_.position() + kEntrySlackSeconds;
+    const QList<double> starts = engine_.chapters();
+    const auto passed =
+        std::count_if(starts.begin(), starts.end(), [at](double start) { return start <= at; });
+    return std::max(1, int(passed));
 }
 
 // The user's way out of what plays: what plays now is left, its end no longer leads anywhere.
@@ -191,6 +212,7 @@ void DiscMenuPlayer::updateActions() {
     next_->setEnabled(list && list->next);
     previous_->setEnabled(list && list->previous);
     back_->setEnabled(list && list->back);
+    default_->setEnabled(navigator_ && navigator_->offersDefault());
     for (QAction* a : numbers_)
         a->setEnabled(list && list->kind == pbc::List::Selection);
 }

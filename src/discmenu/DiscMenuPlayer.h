@@ -14,9 +14,10 @@ class QMenu;
 class QWidget;
 struct PlayerState;
 
-// The Action menu's Disc Menu, Next, Previous and Return, with the number keys 1 to 9:
-// plays the disc's menus and play lists as a hardware player does. Items reach the engine
-// by the same road as the strip's tracks (`playFile`); the end of a menu's walk stops.
+// The Action menu's Disc Menu, Next, Previous, Return and Default Choice (Enter), with the
+// number keys 1 to 9: plays the disc's menus and play lists as a hardware player does. Items
+// reach the engine by the same road as the strip's tracks (`playFile`); the end of a menu's
+// walk stops.
 class DiscMenuPlayer : public QObject {
     Q_OBJECT
 public:
@@ -34,6 +35,7 @@ public:
     QAction* nextAction() const { return next_; }
     QAction* previousAction() const { return previous_; }
     QAction* returnAction() const { return back_; }
+    QAction* defaultAction() const { return default_; }
 
     // Enables Disc Menu when the chosen drive's disc has menus (reads the disc).
     void refresh();
@@ -47,6 +49,7 @@ public:
     void Next();
     void Previous();
     void Return();
+    void DefaultChoice();
 
 private:
     void run(PbcNavigator::Step step);
@@ -56,6 +59,7 @@ private:
     void onReadyStateChanged(int readyState);
     void updateActions();
     QString pathFor(const pbc::PlayItem& item, double* startFraction) const;
+    int entryPlaying() const;
 
     QWidget* window_;
     PlayerState& state_;
@@ -65,6 +69,7 @@ private:
     QAction* next_;
     QAction* previous_;
     QAction* back_;
+    QAction* default_;
     QList<QAction*> numbers_;
     QTimer waitTimer_;
     std::unique_ptr<PbcNavigator> navigator_;
