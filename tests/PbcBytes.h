@@ -101,9 +101,9 @@ inline void writeFiles(const QString& root, const QList<std::pair<QString, QByte
     }
 }
 
-// A selection of three choices, playing tracks 2, 3 and 4 (play lists at units 4, 6 and 8),
-// whose own item is track 2, with the default given raw.
-inline PlaybackControl choices(int def, int loop = 1) {
+// The PSD of a selection of three choices, playing tracks 2, 3 and 4 (play lists at units
+// 4, 6 and 8, list ids 2 to 4), whose own item is track 2, with the default given raw.
+inline QByteArray choicesPsd(int def, int loop = 1) {
     Selection s;
     s.item = 2;
     s.def = def;
@@ -113,7 +113,14 @@ inline PlaybackControl choices(int def, int loop = 1) {
     psd.resize(32, '\0');
     for (int track = 2; track <= 4; ++track)
         psd += playList(track, kOff, kOff, 0, 255, 0, {track});
-    return {info(4), lot({0, 4, 6, 8}), psd};
+    return psd;
+}
+inline QByteArray choicesLot() {
+    return lot({0, 4, 6, 8});
+}
+
+inline PlaybackControl choices(int def, int loop = 1) {
+    return {info(4), choicesLot(), choicesPsd(def, loop)};
 }
 
 } // namespace pbcbytes
