@@ -329,7 +329,7 @@ QString pbc(const QByteArray& input) {
         case PbcNavigator::Step::Wait: {
             if (step.milliseconds < -1) return QStringLiteral("a negative wait");
             std::optional<PbcNavigator::Step> next;
-            switch (key % 5) {
+            switch (key % 6) {
             case 0:
                 next = walk.next();
                 break;
@@ -338,6 +338,9 @@ QString pbc(const QByteArray& input) {
                 break;
             case 2:
                 next = walk.back();
+                break;
+            case 3:
+                next = walk.takeDefault(key / 6 % 4);
                 break;
             default:
                 next = walk.choose(key % 10);

@@ -1,99 +1,27 @@
-// The playback control files of a Video CD (INFO.VCD, LOT.VCD, PSD.VCD) and the walk
-// through their lists: the generated menu disc, small hand-made files, and damaged ones,
-// which must give a clear message and never a crash or a walk without end.
+// The playback control files of a Video CD (INFO.VCD, LOT.VCD, PSD.VCD) or a Super Video CD
+// (the same in SVCD/, ending .SVD) and the walk through their lists: the generated menu disc, small
+// hand-made files, and damaged ones, which must give a clear message and never a crash or a walk
+// without end.
 #include "discmenu/PbcNavigator.h"
 #include "platform/Failure.h"
 #include "platform/disc/DiscPaths.h"
 #include "platform/disc/PlaybackControl.h"
 
+#include "PbcBytes.h"
+
+#include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
 
 using pbc::List;
 using pbc::PlaybackControl;
 using pbc::PlayItem;
 using Step = PbcNavigator::Step;
+using namespace pbcbytes;
 
 namespace {
 
 QString media(const QString& name) {
     return QStringLiteral(ORVANE_MEDIA_DIR "/") + name;
-}
-
-void put16(QByteArray& b, int at, int v) {
-    if (b.size() < at + 2) b.resize(at + 2, '\0');
-    qToBigEndian(quint16(v), b.data() + at);
-}
-
-// INFO.VCD of a Video CD 2.0 with offset multiplier 8, `lists` list ids and segments whose
-// content bytes are given (0x04: an NTSC still, 0x0c: NTSC motion).
-QByteArray info(int lists, const QByteArray& segments = QByteArray("\x04", 1)) {
-    QByteArray b(2048, '\0');
-    b.replace(0, 8, "VIDEO_CD");
-    b[8] = 2;
-    b[51] = 8;
-    put16(b, 52, lists);
-    put16(b, 54, int(segments.size()));
-    b.replace(56, segments.size(), segments);
-    return b;
-}
-
-// LOT.VCD giving each list id its offset in 8-byte units (-1: none).
-QByteArray lot(const QList<int>& units) {
-    QByteArray b(2, '\0');
-    for (int i = 0; i < units.size(); ++i)
-        put16(b, 2 + 2 * i, units.at(i) < 0 ? 0xffff : units.at(i));
-    return b;
-}
-
-constexpr int kOff = 0xffff; // a disabled way
-
-// A play list descriptor (padded to 8 bytes), ways in 8-byte units.
-QByteArray playList(int lid, int prev, int next, int back, int wait, int autoWait,
-                    const QList<int>& items) {
-    QByteArray b(14, '\0');
-    b[0] = 0x10;
-    b[1] = char(items.size());
-    put16(b, 2, lid);
-    put16(b, 4, prev);
-    put16(b, 6, next);
-    put16(b, 8, back);
-    b[12] = char(wait);
-    b[13] = char(autoWait);
-    for (int i = 0; i < items.size(); ++i)
-        put16(b, 14 + 2 * i, items.at(i));
-    b.resize((b.size() + 7) / 8 * 8, '\0');
-    return b;
-}
-
-struct Selection {
-    int lid = 1, bsn = 1, prev = kOff, next = kOff, back = kOff, timeout = kOff;
-    int timeoutWait = 0xff, loop = 1, item = 1000;
-    QList<int> choices;
-};
-
-QByteArray selectionList(const Selection& s) {
-    QByteArray b(20, '\0');
-    b[0] = 0x18;
-    b[2] = char(s.choices.size());
-    b[3] = char(s.bsn);
-    put16(b, 4, s.lid);
-    put16(b, 6, s.prev);
-    put16(b, 8, s.next);
-    put16(b, 10, s.back);
-    put16(b, 12, kOff);
-    put16(b, 14, s.timeout);
-    b[16] = char(s.timeoutWait);
-    b[17] = char(s.loop);
-    put16(b, 18, s.item);
-    for (int i = 0; i < s.choices.size(); ++i)
-        put16(b, 20 + 2 * i, s.choices.at(i));
-    b.resize((b.size() + 7) / 8 * 8, '\0');
-    return b;
-}
-
-QByteArray endList() {
-    return QByteArray("\x1f\0\0\0\0\0\0\0", 8);
 }
 
 // The menu disc in small: list 1 at unit 0 (a selection of 2 and 3 showing still segment 1,
@@ -386,6 +314,211 @@ private Q_SLOTS:
             QCOMPARE(s.kind, Step::Play);
             QCOMPARE(s.item.number, 2 + i % 2);
             s = walk.itemEnded();
+        }
+    }
+
+    // What vcdxbuild wrote for the Super Video CD with menus: the same lists in SVCD/*.SVD,
+    // a default, a still shown for ever, and a multi-default over track 2's two entry points.
+    void readsTheGeneratedSvcdMenu() {
+        const QString image = media(QStringLiteral("svcdmenu.cue"));
+        DiscPaths::setDiscRoots({image});
+        QVERIFY(PlaybackControl::present(image));
+        const PlaybackControl c = PlaybackControl::load(image);
+        DiscPaths::setDiscRoots({});
+        QCOMPARE(c.files(), pbc::FileSet::SuperVideoCd);
+        QVERIFY(c.superVideoCd());
+        const List menu = c.listOfId(1);
+        QCOMPARE(menu.kind, List::Selection);
+        QCOMPARE(menu.choices.size(), 3);
+        QCOMPARE(c.segmentPicture(menu.item.number), pbc::SegmentPicture::Still);
+        QCOMPARE(menu.loopCount, 0);
+        QCOMPARE(pbc::waitMilliseconds(menu.timeoutWait), 1000);
+        QVERIFY(!menu.defaultByEntry);
+        QCOMPARE(menu.defaultList, menu.choices.at(1));
+        QCOMPARE(c.listAt(*menu.defaultList).items.first().number, 3);
+
+        const List byEntry = c.listAt(*menu.choices.at(2));
+        QCOMPARE(byEntry.kind, List::Selection);
+        QVERIFY(byEntry.defaultByEntry);
+        QVERIFY(byEntry.numbersChoose);
+        QVERIFY(!byEntry.defaultList);
+        QCOMPARE(byEntry.item.kind, PlayItem::Track);
+        QCOMPARE(byEntry.item.number, 2);
+        QCOMPARE(c.entryCount(), 3);
+        QCOMPARE(c.entry(1).track, 2);
+        QCOMPARE(c.entry(2).track, 2);
+        QCOMPARE(c.entry(3).track, 3);
+    }
+
+    // Which folder's files a disc's menus are read from, on a copied disc whose names keep
+    // their letter case, and the message naming the file that is missing.
+    void readsTheFolderItHas_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("files"); // FileSet, or -1: no menus
+        QTest::addColumn<QString>("message");
+        const QStringList vcd = {"VCD/INFO.VCD", "VCD/LOT.VCD", "VCD/PSD.VCD"};
+        const QStringList svcd = {"SVCD/INFO.SVD", "SVCD/LOT.SVD", "SVCD/PSD.SVD"};
+        QTest::newRow("Video CD") << vcd << int(pbc::FileSet::VideoCd) << QString();
+        QTest::newRow("Super Video CD") << svcd << int(pbc::FileSet::SuperVideoCd) << QString();
+        QTest::newRow("lower case") << QStringList{"svcd/info.svd", "svcd/lot.svd", "svcd/psd.svd"}
+                                    << int(pbc::FileSet::SuperVideoCd) << QString();
+        QTest::newRow("both: the Video CD's")
+            << vcd + svcd << int(pbc::FileSet::VideoCd) << QString();
+        QTest::newRow("Super Video CD without PSD")
+            << svcd.mid(0, 2) << -1 << "The disc has no SVCD/PSD.SVD.";
+        QTest::newRow("neither") << QStringList{"MPEG2/AVSEQ01.MPG"} << -1
+                                 << "The disc has no VCD/INFO.VCD.";
+    }
+    void readsTheFolderItHas() {
+        QFETCH(QStringList, names);
+        QFETCH(int, files);
+        QFETCH(QString, message);
+        QByteArray superInfo = info(1);
+        superInfo.replace(0, 8, "SUPERVCD");
+        const QByteArray psd = playList(1, kOff, kOff, kOff, 0, 0, {2});
+        QTemporaryDir dir;
+        QList<std::pair<QString, QByteArray>> written;
+        for (const QString& name : names) {
+            const QString upper = name.toUpper();
+            written << std::pair{name, upper.endsWith(QLatin1String("INFO.VCD"))   ? info(1)
+                                       : upper.endsWith(QLatin1String("INFO.SVD")) ? superInfo
+                                       : upper.contains(QLatin1String("/LOT."))    ? lot({0})
+                                                                                   : psd};
+        }
+        writeFiles(dir.path(), written);
+        QCOMPARE(PlaybackControl::present(dir.path()), files >= 0);
+        try {
+            const PlaybackControl c = PlaybackControl::load(dir.path());
+            QCOMPARE(int(c.files()), files);
+            QCOMPARE(c.listOfId(1).items.first().number, 2);
+        } catch (const Failure& f) {
+            QCOMPARE(f.description(), message);
+        }
+    }
+
+    // A Super Video CD's messages name its own files.
+    void namesTheSuperVideoCdsFiles_data() {
+        QTest::addColumn<QByteArray>("infoBytes");
+        QTest::addColumn<QByteArray>("lotBytes");
+        QTest::addColumn<QByteArray>("psd");
+        QTest::addColumn<QString>("message");
+        const QByteArray play = playList(1, kOff, kOff, kOff, 0, 0, {2, 3, 4});
+        QTest::newRow("INFO") << info(1).left(40) << lot({0}) << play
+                              << "The disc's INFO.SVD is cut short (40 bytes).";
+        QTest::newRow("LOT") << info(1) << lot({-1}) << play
+                             << "The disc's LOT.SVD names no first list.";
+        QTest::newRow("PSD") << info(1) << lot({0}) << play.left(16)
+                             << "The disc's menu list at byte 0 of PSD.SVD is cut short";
+        QTest::newRow("walk") << info(1) << lot({0}) << playList(1, kOff, 0, kOff, 0, 0, {})
+                              << "without playing anything (at byte 0 of PSD.SVD)";
+    }
+    void namesTheSuperVideoCdsFiles() {
+        QFETCH(QByteArray, infoBytes);
+        QFETCH(QByteArray, lotBytes);
+        QFETCH(QByteArray, psd);
+        QFETCH(QString, message);
+        QString said;
+        try {
+            const PlaybackControl c(infoBytes, lotBytes, psd, {}, pbc::FileSet::SuperVideoCd);
+            said = PbcNavigator(c).start().message;
+        } catch (const Failure& f) {
+            said = f.description();
+        }
+        QVERIFY2(said.contains(message), qPrintable(said));
+    }
+
+    // Enter takes the selection's default: its default list, or with the multi-default the
+    // choice of the entry point playing; the form without numbers turns the number keys off.
+    void defaultChoice_data() {
+        QTest::addColumn<int>("def");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("track"); // what Enter plays; 0: nothing
+        QTest::addColumn<bool>("offers");
+        QTest::addColumn<bool>("numbers");
+        QTest::newRow("default list") << 8 << 1 << 4 << true << true;
+        QTest::newRow("default list, any entry") << 8 << 3 << 4 << true << true;
+        QTest::newRow("no default") << kOff << 1 << 0 << false << true;
+        QTest::newRow("multi-default, first entry") << 0xfffe << 1 << 2 << true << true;
+        QTest::newRow("multi-default, second entry") << 0xfffe << 2 << 3 << true << true;
+        QTest::newRow("multi-default, third entry") << 0xfffe << 3 << 4 << true << true;
+        QTest::newRow("multi-default past the choices") << 0xfffe << 4 << 0 << true << true;
+        QTest::newRow("multi-default without numbers") << 0xfffd << 2 << 3 << true << false;
+    }
+    void defaultChoice() {
+        QFETCH(int, def);
+        QFETCH(int, entry);
+        QFETCH(int, track);
+        QFETCH(bool, offers);
+        QFETCH(bool, numbers);
+        PbcNavigator walk(choices(def));
+        QVERIFY(!walk.offersDefault()); // nothing before the walk starts
+        QVERIFY(!walk.takeDefault(1));
+        walk.start();
+        QCOMPARE(walk.offersDefault(), offers);
+        QCOMPARE(bool(PbcNavigator(walk).choose(1)), numbers);
+        const std::optional<Step> s = walk.takeDefault(entry);
+        QCOMPARE(s ? s->item.number : 0, track);
+        if (s) QVERIFY(!walk.offersDefault()); // a play list has none
+    }
+
+    // With the jump after the item, the default too waits for the item to end.
+    void delayedDefault() {
+        PbcNavigator walk(choices(8, 0x81));
+        walk.start();
+        QVERIFY(!walk.takeDefault(1));
+        const Step s = walk.itemEnded();
+        QCOMPARE(s.kind, Step::Play);
+        QCOMPARE(s.item.number, 4);
+    }
+
+    // A selection's still with loop count 0 is shown for ever: its time-out never leads on,
+    // however often the wait is said to be over; with loop count 1 it does. A moving picture
+    // with loop count 0 plays again and again.
+    void loopCountZero_data() {
+        QTest::addColumn<QByteArray>("content"); // the item's segment content byte
+        QTest::addColumn<int>("loop");
+        QTest::addColumn<int>("firstWait"); // after the item: -1 for ever; 0: it plays again
+        QTest::addColumn<int>("afterWait"); // Step kind when the wait is over
+        QTest::newRow("still for ever") << QByteArray("\x04", 1) << 0 << -1 << int(Step::Wait);
+        QTest::newRow("still once") << QByteArray("\x04", 1) << 1 << 1000 << int(Step::Play);
+        QTest::newRow("motion for ever") << QByteArray("\x0c", 1) << 0 << 0 << int(Step::Play);
+    }
+    void loopCountZero() {
+        QFETCH(QByteArray, content);
+        QFETCH(int, loop);
+        QFETCH(int, firstWait);
+        QFETCH(int, afterWait);
+        Selection s;
+        s.loop = loop;
+        s.timeout = 4;
+        s.timeoutWait = 1;
+        s.choices = {4};
+        QByteArray psd = selectionList(s);
+        psd.resize(32, '\0');
+        psd += playList(2, kOff, kOff, 0, 255, 0, {3});
+        PbcNavigator walk(PlaybackControl(info(2, content), lot({0, 4}), psd));
+        QCOMPARE(walk.start().item.kind, PlayItem::Segment);
+        Step step = walk.itemEnded();
+        if (firstWait == 0) {
+            for (int i = 0; i < 3; ++i) {
+                QCOMPARE(step.kind, Step::Play);
+                QCOMPARE(step.item.kind, PlayItem::Segment);
+                step = walk.itemEnded();
+            }
+            return;
+        }
+        QCOMPARE(step.kind, Step::Wait);
+        QCOMPARE(step.milliseconds, firstWait);
+        // Twice the time-out over: a still for ever is still the menu, waiting.
+        for (int i = 0; i < 2 && step.kind == Step::Wait; ++i)
+            step = walk.waitOver();
+        QCOMPARE(int(step.kind), afterWait);
+        if (step.kind == Step::Wait) {
+            QCOMPARE(step.milliseconds, -1);
+            QCOMPARE(walk.list().kind, List::Selection);
+            QCOMPARE(walk.choose(1)->item.number, 3); // the user still chooses
+        } else {
+            QCOMPARE(step.item.number, 3);
         }
     }
 };

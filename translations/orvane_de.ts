@@ -82,6 +82,10 @@ Video-CD-Laufwerk.
         <source>The disc has no %1 for its menus.</source>
         <translation>Der Disc fehlt %1 für ihre Menüs.</translation>
     </message>
+    <message>
+        <source>De&amp;fault Choice</source>
+        <translation>Standard&amp;auswahl</translation>
+    </message>
 </context>
 <context>
     <name>DiscPaths</name>
@@ -908,8 +912,8 @@ FFmpeg %4</translation>
 <context>
     <name>PbcNavigator</name>
     <message>
-        <source>The disc&apos;s menu lists lead round in a loop without playing anything (at byte %1 of PSD.VCD).</source>
-        <translation>Die Menülisten der Disc führen im Kreis, ohne etwas abzuspielen (bei Byte %1 von PSD.VCD).</translation>
+        <source>The disc&apos;s menu lists lead round in a loop without playing anything (at byte %1 of %2).</source>
+        <translation>Die Menülisten der Disc führen im Kreis, ohne etwas abzuspielen (bei Byte %1 von %2).</translation>
     </message>
 </context>
 <context>
@@ -935,34 +939,6 @@ FFmpeg %4</translation>
         <translation>nichts</translation>
     </message>
     <message>
-        <source>The disc&apos;s INFO.VCD is cut short (%1 bytes).</source>
-        <translation>Die INFO.VCD der Disc ist zu kurz (%1 Bytes).</translation>
-    </message>
-    <message>
-        <source>The disc&apos;s INFO.VCD is not a Video CD&apos;s.</source>
-        <translation>Die INFO.VCD der Disc gehört zu keiner Video-CD.</translation>
-    </message>
-    <message>
-        <source>The disc&apos;s INFO.VCD gives no offset multiplier.</source>
-        <translation>Die INFO.VCD der Disc nennt keinen Versatz-Multiplikator.</translation>
-    </message>
-    <message>
-        <source>The disc&apos;s LOT.VCD is cut short (%1 bytes).</source>
-        <translation>Die LOT.VCD der Disc ist zu kurz (%1 Bytes).</translation>
-    </message>
-    <message>
-        <source>The disc&apos;s PSD.VCD is empty.</source>
-        <translation>Die PSD.VCD der Disc ist leer.</translation>
-    </message>
-    <message>
-        <source>The disc&apos;s LOT.VCD names no first list.</source>
-        <translation>Die LOT.VCD der Disc nennt keine erste Liste.</translation>
-    </message>
-    <message>
-        <source>The disc&apos;s menu list at byte %1 of PSD.VCD %2.</source>
-        <translation>Die Menüliste der Disc bei Byte %1 von PSD.VCD %2.</translation>
-    </message>
-    <message>
         <source>lies past the end of the file (%1 bytes)</source>
         <translation>liegt hinter dem Ende der Datei (%1 Bytes)</translation>
     </message>
@@ -975,12 +951,36 @@ FFmpeg %4</translation>
         <translation>ist von keiner bekannten Art (Typ %1)</translation>
     </message>
     <message>
-        <source>The disc&apos;s LOT.VCD has no list %1.</source>
-        <translation>Die LOT.VCD der Disc hat keine Liste %1.</translation>
+        <source>The disc&apos;s %1 is cut short (%2 bytes).</source>
+        <translation>Die %1 der Disc ist zu kurz (%2 Bytes).</translation>
     </message>
     <message>
-        <source>The disc&apos;s ENTRIES.VCD has no entry point %1.</source>
-        <translation>Die ENTRIES.VCD der Disc hat keinen Einsprungpunkt %1.</translation>
+        <source>The disc&apos;s %1 is not a Video CD&apos;s.</source>
+        <translation>Die %1 der Disc gehört zu keiner Video-CD.</translation>
+    </message>
+    <message>
+        <source>The disc&apos;s %1 gives no offset multiplier.</source>
+        <translation>Die %1 der Disc nennt keinen Versatz-Multiplikator.</translation>
+    </message>
+    <message>
+        <source>The disc&apos;s %1 is empty.</source>
+        <translation>Die %1 der Disc ist leer.</translation>
+    </message>
+    <message>
+        <source>The disc&apos;s %1 names no first list.</source>
+        <translation>Die %1 der Disc nennt keine erste Liste.</translation>
+    </message>
+    <message>
+        <source>The disc&apos;s menu list at byte %1 of %2 %3.</source>
+        <translation>Die Menüliste der Disc bei Byte %1 von %2 %3.</translation>
+    </message>
+    <message>
+        <source>The disc&apos;s %1 has no list %2.</source>
+        <translation>Die %1 der Disc hat keine Liste %2.</translation>
+    </message>
+    <message>
+        <source>The disc&apos;s %1 has no entry point %2.</source>
+        <translation>Die %1 der Disc hat keinen Einsprungpunkt %2.</translation>
     </message>
 </context>
 <context>

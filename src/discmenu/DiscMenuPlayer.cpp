@@ -15,6 +15,8 @@ namespace {
 
 // Bytes of MPEG data in one sector of a Video CD track.
 constexpr double kTrackSectorBytes = 2324;
+// How far before an entry point the picture that begins it may lie.
+constexpr double kEntrySlackSeconds = 0.25;
 
 QAction* command(QWidget* window, const QString& caption, const QKeySequence& key) {
     auto* a = new QAction(caption, window);
@@ -35,11 +37,16 @@ DiscMenuPlayer::DiscMenuPlayer(QWidget* window, PlayerState& state, MediaEngine&
                                QMenu* actionMenu, QAction* before, Hooks hooks)
     : QObject(window), window_(window), state_(state), engine_(engine), hooks_(std::move(hooks)),
       discMenu_(command(window, tr("&Disc Menu"), QKeySequence(Qt::CTRL | Qt::Key_D))),
-      back_(command(window, tr("R&eturn"), QKeySequence(Qt::Key_Backspace))) {
+      back_(command(window, tr("R&eturn"), QKeySequence(Qt::Key_Backspace))),
+      default_(command(window, tr("De&fault Choice"), QKeySequence(Qt::Key_Return))) {
+    // Enter of the keyboard and of its keypad.
+    default_->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
+                            QKeySequence(Qt::KeypadModifier | Qt::Key_Enter)});
     actionMenu->insertSeparator(before);
-    actionMenu->insertActions(before, {discMenu_, back_});
+    actionMenu->insertActions(before, {discMenu_, back_, default_});
     connect(discMenu_, &QAction::triggered, this, [this] { DiscMenu(); });
     connect(back_, &QAction::triggered, this, [this] { Return(); });
+    connect(default_, &QAction::triggered, this, [this] { DefaultChoice(); });
     waitTimer_.setSingleShot(true);
     connect(&waitTimer_, &QTimer::timeout, this, [this] {
         if (navigator_) run(navigator_->waitOver());
@@ -95,6 +102,20 @@ void DiscMenuPlayer::Previous() {
 
 void DiscMenuPlayer::Return() {
     if (navigator_) follow(navigator_->back());
+}
+
+void DiscMenuPlayer::DefaultChoice() {
+    if (navigator_) follow(navigator_->takeDefault(entryPlaying()));
+}
+
+// The entry point of the track on screen, 1 for its start: its entry points are the file's
+// chapters. A seek to one may land a little before it, on the picture that begins it.
+int DiscMenuPlayer::entryPlaying() const {
+    const double at = engine_.position() + kEntrySlackSeconds;
+    const QList<double> starts = engine_.chapters();
+    const auto passed =
+        std::count_if(starts.begin(), starts.end(), [at](double start) { return start <= at; });
+    return std::max(1, int(passed));
 }
 
 // The user's way out of what plays: what plays now is left, its end no longer leads anywhere.
@@ -190,6 +211,7 @@ int DiscMenuPlayer::highestChoice() const {
 void DiscMenuPlayer::updateActions() {
     const pbc::List* list = navigator_ ? &navigator_->list() : nullptr;
     back_->setEnabled(list && list->back);
+    default_->setEnabled(navigator_ && navigator_->offersDefault());
     Q_EMIT navigationChanged();
 }
 

@@ -14,10 +14,10 @@ class QMenu;
 class QWidget;
 struct PlayerState;
 
-// The Action menu's Disc Menu and Return, with the menus' Next, Previous and choices for the
-// track commands and number keys to follow while the menus lead: plays the disc's menus and
-// play lists as a hardware player does. Items reach the engine by the same road as the
-// strip's tracks (`playFile`); the end of a menu's walk stops.
+// The Action menu's Disc Menu, Return and Default Choice (Enter), with the menus' Next,
+// Previous and choices for the track commands and number keys to follow while the menus
+// lead: plays the disc's menus and play lists as a hardware player does. Items reach the
+// engine by the same road as the strip's tracks (`playFile`); the end of a menu's walk stops.
 class DiscMenuPlayer : public QObject {
     Q_OBJECT
 public:
@@ -33,6 +33,7 @@ public:
 
     QAction* discMenuAction() const { return discMenu_; }
     QAction* returnAction() const { return back_; }
+    QAction* defaultAction() const { return default_; }
 
     // Enables Disc Menu when the chosen drive's disc has menus (reads the disc).
     void refresh();
@@ -52,6 +53,7 @@ public:
     void Next();
     void Previous();
     void Return();
+    void DefaultChoice();
 
 Q_SIGNALS:
     // What the list playing offers has changed.
@@ -65,6 +67,7 @@ private:
     void onReadyStateChanged(int readyState);
     void updateActions();
     QString pathFor(const pbc::PlayItem& item, double* startFraction) const;
+    int entryPlaying() const;
 
     QWidget* window_;
     PlayerState& state_;
@@ -72,6 +75,7 @@ private:
     Hooks hooks_;
     QAction* discMenu_;
     QAction* back_;
+    QAction* default_;
     QTimer waitTimer_;
     std::unique_ptr<PbcNavigator> navigator_;
     QString root_;

@@ -25,8 +25,9 @@ PbcNavigator::Step PbcNavigator::enter(std::optional<int> offset) {
         return Step::failed(
             QCoreApplication::translate("PbcNavigator",
                                         "The disc's menu lists lead round in a loop without "
-                                        "playing anything (at byte %1 of PSD.VCD).")
-                .arg(*offset));
+                                        "playing anything (at byte %1 of %2).")
+                .arg(*offset)
+                .arg(control_.fileName("PSD")));
     try {
         list_ = control_.listAt(*offset);
     } catch (const Failure& f) {
@@ -77,11 +78,12 @@ PbcNavigator::Step PbcNavigator::wait(int milliseconds) {
     return Step::waiting(milliseconds);
 }
 
-// The selection's picture has played as often as asked: then comes its time-out.
+// The selection's picture has played as often as asked: then comes its time-out. A still
+// shown "for ever" (loop count 0) waits for the user whatever its time-out says.
 PbcNavigator::Step PbcNavigator::afterSelectionItem() {
     phase_ = Phase::Timeout;
     const int ms = pbc::waitMilliseconds(list_.timeoutWait);
-    if (ms < 0 || !list_.timeoutList) return wait(-1);
+    if (ms < 0 || !list_.timeoutList || list_.loopCount == 0) return wait(-1);
     if (ms == 0) return enter(list_.timeoutList);
     return wait(ms);
 }
@@ -119,6 +121,7 @@ PbcNavigator::Step PbcNavigator::waitOver() {
     case Phase::AfterLast:
         return enter(list_.next);
     case Phase::Timeout:
+        if (list_.loopCount == 0) break;
         return enter(list_.timeoutList);
     case Phase::Playing:
         break;
@@ -132,15 +135,34 @@ std::optional<PbcNavigator::Step> PbcNavigator::userGoes(std::optional<int> offs
     return enter(offset);
 }
 
-std::optional<PbcNavigator::Step> PbcNavigator::choose(int number) {
-    if (list_.kind != List::Selection) return std::nullopt;
-    const int index = number - list_.firstNumber;
-    if (index < 0 || index >= list_.choices.size() || !list_.choices.at(index)) return std::nullopt;
+// A selection's choice: at once, or when its item has ended if the disc says so.
+std::optional<PbcNavigator::Step> PbcNavigator::select(std::optional<int> offset) {
+    if (!offset) return std::nullopt;
     if (list_.jumpAfterItem && phase_ == Phase::Playing) {
-        pendingChoice_ = list_.choices.at(index);
+        pendingChoice_ = offset;
         return std::nullopt;
     }
-    return userGoes(list_.choices.at(index));
+    return userGoes(offset);
+}
+
+std::optional<PbcNavigator::Step> PbcNavigator::choose(int number) {
+    if (list_.kind != List::Selection || !list_.numbersChoose) return std::nullopt;
+    const int index = number - list_.firstNumber;
+    if (index < 0 || index >= list_.choices.size()) return std::nullopt;
+    return select(list_.choices.at(index));
+}
+
+bool PbcNavigator::offersDefault() const {
+    return list_.kind == List::Selection && (list_.defaultList || list_.defaultByEntry);
+}
+
+std::optional<PbcNavigator::Step> PbcNavigator::takeDefault(int entry) {
+    if (!offersDefault()) return std::nullopt;
+    if (!list_.defaultByEntry) return select(list_.defaultList);
+    // The multi-default's choices follow the entry points of the item's track, one each.
+    const int index = entry - 1;
+    if (index < 0 || index >= list_.choices.size()) return std::nullopt;
+    return select(list_.choices.at(index));
 }
 
 std::optional<PbcNavigator::Step> PbcNavigator::next() {

@@ -57,6 +57,12 @@ public:
     // The user's keys; nothing when the list offers no such way (or a choice waits for the
     // item to end first).
     std::optional<Step> choose(int number);
+    // The selection's default choice (Enter). With the multi-default, the choice of the
+    // entry point now playing in the selection's item: `entry` counts the entry points of
+    // the item's track, 1 for the one at its start.
+    std::optional<Step> takeDefault(int entry);
+    // Whether the list has a default choice to take.
+    bool offersDefault() const;
     std::optional<Step> next();
     std::optional<Step> previous();
     std::optional<Step> back();
@@ -70,6 +76,7 @@ private:
     Step play(const pbc::PlayItem& item);
     Step wait(int milliseconds);
     std::optional<Step> userGoes(std::optional<int> offset);
+    std::optional<Step> select(std::optional<int> offset);
 
     pbc::PlaybackControl control_;
     pbc::List list_;

@@ -11,7 +11,7 @@
 namespace pbc {
 namespace {
 
-// INFO.VCD (one sector).
+// INFO.VCD or INFO.SVD (one sector).
 constexpr int kInfoSize = 2048;
 constexpr int kInfoOffsetMultiplier = 51;
 constexpr int kInfoListIds = 52;
@@ -28,8 +28,11 @@ constexpr quint8 kEndList = 0x1f;
 constexpr int kPlayListHeader = 14;
 constexpr int kSelectionHeader = 20;
 constexpr int kEndListSize = 8;
-// Offsets that lead nowhere: disabled, and the two multi-default forms.
+// Offsets that lead nowhere: disabled, and the two multi-default forms of a default (the
+// second with the number keys off).
 constexpr quint16 kFirstSpecialOffset = 0xfffd;
+constexpr quint16 kMultiDefaultNoNumbers = 0xfffd;
+constexpr quint16 kMultiDefault = 0xfffe;
 // Files larger than these are no playback control files; nothing larger is read.
 constexpr qint64 kMaxLotBytes = 2 + 2 * qint64(kMaxListIds) + 2048;
 constexpr qint64 kMaxPsdBytes = 256 * 2048;
@@ -110,21 +113,33 @@ int waitMilliseconds(int raw) {
     return -1;
 }
 
+QString PlaybackControl::fileName(const char* stem) const {
+    return QLatin1String(stem) + QLatin1String(files_ == FileSet::SuperVideoCd ? ".SVD" : ".VCD");
+}
+
+// INFO.SVD, LOT.SVD and PSD.SVD are laid out as their Video CD namesakes (vcdimager writes
+// the same offset multiplier, 8, at the same byte); a segment's content byte adds subtitle
+// streams in its top two bits, which leave its picture kind as it is, and a selection list
+// goes on after its choices with the screen areas of a pointer's picks, which we leave.
 PlaybackControl::PlaybackControl(const QByteArray& info, const QByteArray& lot,
-                                 const QByteArray& psd, const QByteArray& entries) {
+                                 const QByteArray& psd, const QByteArray& entries, FileSet files)
+    : files_(files) {
     if (info.size() < kInfoSegmentTable)
-        throw Failure(QCoreApplication::translate("PlaybackControl",
-                                                  "The disc's INFO.VCD is cut short (%1 bytes).")
-                          .arg(info.size()));
+        throw Failure(
+            QCoreApplication::translate("PlaybackControl", "The disc's %1 is cut short (%2 bytes).")
+                .arg(fileName("INFO"))
+                .arg(info.size()));
     const QByteArray id = info.left(8);
     super_ = id == "SUPERVCD" || id == "HQ-VCD  ";
     if (id != "VIDEO_CD" && !super_)
-        throw Failure(QCoreApplication::translate("PlaybackControl",
-                                                  "The disc's INFO.VCD is not a Video CD's."));
+        throw Failure(
+            QCoreApplication::translate("PlaybackControl", "The disc's %1 is not a Video CD's.")
+                .arg(fileName("INFO")));
     multiplier_ = quint8(info.at(kInfoOffsetMultiplier));
     if (multiplier_ == 0)
-        throw Failure(QCoreApplication::translate(
-            "PlaybackControl", "The disc's INFO.VCD gives no offset multiplier."));
+        throw Failure(QCoreApplication::translate("PlaybackControl",
+                                                  "The disc's %1 gives no offset multiplier.")
+                          .arg(fileName("INFO")));
 
     const int segmentCount = std::min<int>(be16(info, kInfoSegments), kMaxSegments);
     const int tableEnd = std::min<int>(int(info.size()), kInfoSize);
@@ -138,9 +153,10 @@ PlaybackControl::PlaybackControl(const QByteArray& info, const QByteArray& lot,
     }
 
     if (lot.size() < 4)
-        throw Failure(QCoreApplication::translate("PlaybackControl",
-                                                  "The disc's LOT.VCD is cut short (%1 bytes).")
-                          .arg(lot.size()));
+        throw Failure(
+            QCoreApplication::translate("PlaybackControl", "The disc's %1 is cut short (%2 bytes).")
+                .arg(fileName("LOT"))
+                .arg(lot.size()));
     const int listIds = std::min<int>(be16(info, kInfoListIds), kMaxListIds);
     const int inLot = int((std::min<qint64>(lot.size(), kMaxLotBytes) - 2) / 2);
     for (int i = 0; i < std::min(listIds, inLot); ++i) {
@@ -150,11 +166,12 @@ PlaybackControl::PlaybackControl(const QByteArray& info, const QByteArray& lot,
 
     psd_ = psd.left(kMaxPsdBytes);
     if (psd_.isEmpty())
-        throw Failure(
-            QCoreApplication::translate("PlaybackControl", "The disc's PSD.VCD is empty."));
+        throw Failure(QCoreApplication::translate("PlaybackControl", "The disc's %1 is empty.")
+                          .arg(fileName("PSD")));
     if (lotOffsets_.isEmpty() || lotOffsets_.first() < 0)
-        throw Failure(QCoreApplication::translate("PlaybackControl",
-                                                  "The disc's LOT.VCD names no first list."));
+        throw Failure(
+            QCoreApplication::translate("PlaybackControl", "The disc's %1 names no first list.")
+                .arg(fileName("LOT")));
 
     // Damaged entry points leave only the items that name them unplayable.
     if (!entries.isEmpty()) {
@@ -173,9 +190,9 @@ std::optional<int> PlaybackControl::reference(quint16 raw) const {
 List PlaybackControl::listAt(int offset) const {
     const auto damaged = [&](const QString& why) {
         return Failure(QCoreApplication::translate("PlaybackControl",
-                                                   "The disc's menu list at byte %1 of PSD.VCD %2.")
+                                                   "The disc's menu list at byte %1 of %2 %3.")
                            .arg(offset)
-                           .arg(why));
+                           .arg(fileName("PSD"), why));
     };
     if (offset < 0 || offset >= psd_.size())
         throw damaged(QCoreApplication::translate("PlaybackControl",
@@ -226,6 +243,8 @@ List PlaybackControl::listAt(int offset) const {
         list.next = reference(at16(8));
         list.back = reference(at16(10));
         list.defaultList = reference(at16(12));
+        list.defaultByEntry = at16(12) == kMultiDefault || at16(12) == kMultiDefaultNoNumbers;
+        list.numbersChoose = at16(12) != kMultiDefaultNoNumbers;
         list.timeoutList = reference(at16(14));
         list.timeoutWait = at8(16);
         list.loopCount = at8(17) & 0x7f;
@@ -242,7 +261,8 @@ List PlaybackControl::listAt(int offset) const {
 List PlaybackControl::listOfId(int lid) const {
     if (lid < 1 || lid > lotOffsets_.size() || lotOffsets_.at(lid - 1) < 0)
         throw Failure(
-            QCoreApplication::translate("PlaybackControl", "The disc's LOT.VCD has no list %1.")
+            QCoreApplication::translate("PlaybackControl", "The disc's %1 has no list %2.")
+                .arg(fileName("LOT"))
                 .arg(lid));
     return listAt(lotOffsets_.at(lid - 1));
 }
@@ -254,19 +274,35 @@ SegmentPicture PlaybackControl::segmentPicture(int segment) const {
 
 Entry PlaybackControl::entry(int number) const {
     if (number < 1 || number > entries_.size())
-        throw Failure(QCoreApplication::translate("PlaybackControl",
-                                                  "The disc's ENTRIES.VCD has no entry point %1.")
-                          .arg(number));
+        throw Failure(
+            QCoreApplication::translate("PlaybackControl", "The disc's %1 has no entry point %2.")
+                .arg(fileName("ENTRIES"))
+                .arg(number));
     return entries_.at(number - 1);
 }
 
 PlaybackControl PlaybackControl::load(const QString& root) {
-    const QString vcd = QStringLiteral("VCD/");
-    const QByteArray info = readWhole(root, vcd + QStringLiteral("INFO.VCD"), kInfoSize, false);
-    const QByteArray lot = readWhole(root, vcd + QStringLiteral("LOT.VCD"), kMaxLotBytes, false);
-    const QByteArray psd = readWhole(root, vcd + QStringLiteral("PSD.VCD"), kMaxPsdBytes, false);
-    const QByteArray entries = readWhole(root, vcd + QStringLiteral("ENTRIES.VCD"), 2048, true);
-    PlaybackControl control(info, lot, psd, entries);
+    // A Video CD's set when the disc has one, else a Super Video CD's.
+    FileSet files = FileSet::VideoCd;
+    const auto path = [&](const char* stem) {
+        return files == FileSet::SuperVideoCd
+                   ? QStringLiteral("SVCD/%1.SVD").arg(QLatin1String(stem))
+                   : QStringLiteral("VCD/%1.VCD").arg(QLatin1String(stem));
+    };
+    QByteArray info = readWhole(root, path("INFO"), kInfoSize, true);
+    if (info.isEmpty()) {
+        files = FileSet::SuperVideoCd;
+        info = readWhole(root, path("INFO"), kInfoSize, true);
+        if (info.isEmpty()) {
+            // Neither: the message names the Video CD's.
+            files = FileSet::VideoCd;
+            info = readWhole(root, path("INFO"), kInfoSize, false);
+        }
+    }
+    const QByteArray lot = readWhole(root, path("LOT"), kMaxLotBytes, false);
+    const QByteArray psd = readWhole(root, path("PSD"), kMaxPsdBytes, false);
+    const QByteArray entries = readWhole(root, path("ENTRIES"), 2048, true);
+    PlaybackControl control(info, lot, psd, entries, files);
     control.listOfId(1); // a disc whose first list is unreadable offers no menu
     return control;
 }

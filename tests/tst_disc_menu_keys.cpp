@@ -1,0 +1,97 @@
+// A disc menu's Enter by real key events on the window: the selection's default choice, by
+// the chapter on screen where the disc gives the multi-default, from the keyboard and the
+// keypad, and Default Choice offered only where the list has a default.
+#include "PbcBytes.h"
+#include "ScriptedEngine.h"
+#include "core/PlayerState.h"
+#include "discmenu/DiscMenuPlayer.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+using namespace pbcbytes;
+
+class TestDiscMenuKeys : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void enterTakesTheDefault_data() {
+        QTest::addColumn<int>("def");
+        QTest::addColumn<QList<double>>("chapters"); // of the menu's track, in seconds
+        QTest::addColumn<double>("position");
+        QTest::addColumn<bool>("keypad");
+        QTest::addColumn<QString>("played"); // the track file Enter plays; "" none
+        const QList<double> three = {0, 3, 6};
+        QTest::newRow("default list") << 8 << three << 0.5 << false << "AVSEQ03.MPG";
+        QTest::newRow("keypad Enter") << 8 << three << 0.5 << true << "AVSEQ03.MPG";
+        QTest::newRow("no default") << kOff << three << 0.5 << false << "";
+        QTest::newRow("multi-default, first chapter")
+            << 0xfffe << three << 0.5 << false << "AVSEQ01.MPG";
+        QTest::newRow("multi-default, second chapter")
+            << 0xfffe << three << 4.0 << false << "AVSEQ02.MPG";
+        QTest::newRow("multi-default, on the third's first picture")
+            << 0xfffe << three << 5.9 << true << "AVSEQ03.MPG";
+        QTest::newRow("multi-default, a track without chapters")
+            << 0xfffe << QList<double>{} << 7.0 << false << "AVSEQ01.MPG";
+        QTest::newRow("multi-default without numbers, third chapter")
+            << 0xfffd << three << 8.0 << false << "AVSEQ03.MPG";
+    }
+    void enterTakesTheDefault() {
+        QFETCH(int, def);
+        QFETCH(QList<double>, chapters);
+        QFETCH(double, position);
+        QFETCH(bool, keypad);
+        QFETCH(QString, played);
+        // A Super Video CD copied to a folder: its menu files and its three tracks.
+        QTemporaryDir disc;
+        QByteArray superInfo = info(4);
+        superInfo.replace(0, 8, "SUPERVCD");
+        writeFiles(disc.path(), {{"SVCD/INFO.SVD", superInfo},
+                                 {"SVCD/LOT.SVD", choicesLot()},
+                                 {"SVCD/PSD.SVD", choicesPsd(def)},
+                                 {"MPEG2/AVSEQ01.MPG", "1"},
+                                 {"MPEG2/AVSEQ02.MPG", "2"},
+                                 {"MPEG2/AVSEQ03.MPG", "3"}});
+
+        QWidget window;
+        auto* engine = new ScriptedEngine(&window);
+        engine->autoEvents = true;
+        // The Action menu in the window's menu bar, as the player has it.
+        QMenu* actions = (new QMenuBar(&window))->addMenu(QStringLiteral("Action"));
+        QAction* last = actions->addAction(QStringLiteral("last"));
+        PlayerState state;
+        QStringList files;
+        DiscMenuPlayer player(&window, state, *engine, actions, last,
+                              {[&] { return disc.path(); },
+                               [&](const QString& path) {
+                                   files << QFileInfo(path).fileName();
+                                   engine->open(path);
+                               },
+                               [] {}});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(actions->actions().contains(player.defaultAction()));
+
+        player.refresh();
+        QVERIFY(player.discMenuAction()->isEnabled());
+        player.discMenuAction()->trigger();
+        QCOMPARE(files, QStringList{"AVSEQ01.MPG"}); // the menu's own item
+        QCOMPARE(player.defaultAction()->isEnabled(), def != kOff);
+        engine->chapterList = chapters;
+        engine->at = position;
+
+        QTest::keyClick(&window, keypad ? Qt::Key_Enter : Qt::Key_Return,
+                        keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(files.size(), played.isEmpty() ? 1 : 2);
+        if (!played.isEmpty()) {
+            QCOMPARE(files.last(), played);
+            QVERIFY(!player.defaultAction()->isEnabled()); // a play list has no default
+        }
+    }
+};
+
+QTEST_MAIN(TestDiscMenuKeys)
+#include "tst_disc_menu_keys.moc"
