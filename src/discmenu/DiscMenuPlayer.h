@@ -55,7 +55,8 @@ private:
     void itemEnded();
     void onReadyStateChanged(int readyState);
     void updateActions();
-    QString pathFor(const pbc::PlayItem& item, double* startFraction) const;
+    // The file that plays `item`, and where in it an entry point starts, in seconds.
+    QString pathFor(const pbc::PlayItem& item, double* startSeconds) const;
 
     QWidget* window_;
     PlayerState& state_;
@@ -72,5 +73,4 @@ private:
     QString playing_;    // the file of the item asked for
     bool still_ = false; // that item is one picture
     bool ended_ = true;  // its end has been handled
-    double startAt_ = 0; // where in the file an entry point starts, as a fraction
 };
