@@ -23,30 +23,52 @@ namespace {
 const QString kMedia = QStringLiteral(ORVANE_MEDIA_DIR);
 constexpr int kWait = 10000;
 
-// The entry discs' colours, one a chapter.
+// The entry discs' colours, one a chapter. Each colour's first pictures are lit more
+// strongly than the rest: 255 and 240 for the first two, 195 for the fifth, 160 after.
 const QColor kRed(0xff, 0, 0), kGreen(0, 0xff, 0), kBlue(0, 0, 0xff), kMagenta(0xff, 0, 0xff);
 const QList<QColor> kColours{kRed, kGreen, kBlue, kMagenta};
+constexpr int kFirstTwoPictures = 232;  // the least the first two are lit
+constexpr int kFirstFivePictures = 185; // the least the first five are lit
 // One picture of the entry discs (25 a second).
 constexpr double kFrame = 1 / 25.0;
 
-// The colour most of the picture shows, as the nearest of the four; black for none.
-QColor shownColour(const QImage& picture) {
+// What most of the picture shows: the one of the four colours whose channels are lit there
+// (black for none), and how strongly they are lit, from 0 to 255.
+struct Shown {
+    QColor colour = Qt::black;
+    int level = 0;
+};
+Shown shown(const QImage& picture) {
     const QImage img = picture.convertToFormat(QImage::Format_RGB32);
-    QList<int> votes(kColours.size());
+    QList<int> votes(kColours.size()), levels(kColours.size());
     int total = 0;
     for (int y = img.height() / 4; y < img.height() * 3 / 4; y += 4)
         for (int x = img.width() / 4; x < img.width() * 3 / 4; x += 4, ++total) {
             const QColor c = img.pixelColor(x, y);
+            const int channels[] = {c.red(), c.green(), c.blue()};
             for (qsizetype i = 0; i < kColours.size(); ++i) {
                 const QColor& k = kColours.at(i);
-                if (qAbs(c.red() - k.red()) < 80 && qAbs(c.green() - k.green()) < 80 &&
-                    qAbs(c.blue() - k.blue()) < 80)
+                const int lit[] = {k.red(), k.green(), k.blue()};
+                bool match = true;
+                int sum = 0, n = 0;
+                for (int ch = 0; ch < 3; ++ch) {
+                    if (lit[ch] != 0) {
+                        match = match && channels[ch] > 100;
+                        sum += channels[ch];
+                        ++n;
+                    } else {
+                        match = match && channels[ch] < 60;
+                    }
+                }
+                if (match) {
                     ++votes[i];
+                    levels[i] += sum / n;
+                }
             }
         }
     for (qsizetype i = 0; i < kColours.size(); ++i)
-        if (votes.at(i) * 2 > total) return kColours.at(i);
-    return Qt::black;
+        if (votes.at(i) * 2 > total) return {kColours.at(i), levels.at(i) / votes.at(i)};
+    return {};
 }
 
 // The times of an entry disc's first picture and of its three entry points' pictures, as
@@ -77,7 +99,8 @@ QByteArray entriesFile(const char* id, const QList<QByteArray>& entries, int cou
 class TestChapters : public QObject, RealPlayerFixture {
     Q_OBJECT
 
-    QColor onScreen() const { return shownColour(engine->grab(engine->pictureRect()).toImage()); }
+    Shown shownNow() const { return shown(engine->grab(engine->pictureRect()).toImage()); }
+    QColor onScreen() const { return shownNow().colour; }
 
     void playAndWait(const QString& name) {
         form->PlayOutsideFile(kMedia + QLatin1Char('/') + name);
@@ -291,22 +314,31 @@ private Q_SLOTS:
         const auto position = [&] {
             return qPrintable(QString::number(engine->position(), 'f', 4));
         };
+        // The entry's picture: its colour, lit as its first two pictures are.
+        const auto entryPicture = [&](int entry) {
+            const Shown now = shownNow();
+            return now.colour == kColours.at(entry) && now.level >= kFirstTwoPictures;
+        };
+        const auto picture = [&] {
+            const Shown now = shownNow();
+            return qPrintable(QStringLiteral("%1 at %2").arg(now.colour.name()).arg(now.level));
+        };
         for (int entry = 1; entry <= 3; ++entry) {
             QTest::keyClick(form.get(), Qt::Key_PageDown);
-            QTRY_COMPARE_WITH_TIMEOUT(onScreen(), kColours.at(entry), kWait);
+            QTRY_VERIFY2_WITH_TIMEOUT(entryPicture(entry), picture(), kWait);
             QTRY_VERIFY2(at(entry), position());
         }
         QTest::keyClick(form.get(), Qt::Key_PageUp);
-        QTRY_COMPARE_WITH_TIMEOUT(onScreen(), kBlue, kWait);
+        QTRY_VERIFY2_WITH_TIMEOUT(entryPicture(2), picture(), kWait);
         QTRY_VERIFY2(at(2), position());
         // Past the last chapter there is nowhere to go.
         QTest::keyClick(form.get(), Qt::Key_PageDown);
-        QTRY_COMPARE_WITH_TIMEOUT(onScreen(), kMagenta, kWait);
+        QTRY_VERIFY2_WITH_TIMEOUT(entryPicture(3), picture(), kWait);
         QTRY_VERIFY2(at(3), position());
         QTest::keyClick(form.get(), Qt::Key_PageDown);
         QTest::qWait(300);
         QVERIFY2(at(3), position());
-        QCOMPARE(onScreen(), kMagenta);
+        QVERIFY2(entryPicture(3), picture());
     }
 
     // Playing: the key seeks (the picture would reach green by itself only later, and without
@@ -340,14 +372,18 @@ private Q_SLOTS:
         QTest::keyClick(form.get(), Qt::Key_D, Qt::ControlModifier);
         QVERIFY(form->state.DiscMenu);
         QList<QColor> seen;
+        int levelAtFirst = 0;
         double positionAtFirst = -1;
         QElapsedTimer waited;
         waited.start();
         while (waited.elapsed() < kWait && (seen.isEmpty() || seen.constLast() != kBlue)) {
-            const QColor c = onScreen();
-            if (c != Qt::black && !seen.contains(c)) {
-                seen << c;
-                if (seen.size() == 1) positionAtFirst = engine->position();
+            const Shown now = shownNow();
+            if (now.colour != Qt::black && !seen.contains(now.colour)) {
+                seen << now.colour;
+                if (seen.size() == 1) {
+                    levelAtFirst = now.level;
+                    positionAtFirst = engine->position();
+                }
             }
             QTest::qWait(5);
         }
@@ -355,6 +391,8 @@ private Q_SLOTS:
         for (const QColor& c : seen)
             names << c.name();
         QVERIFY2(seen == QList<QColor>{kBlue}, qPrintable(names.join(QLatin1Char(' '))));
+        // One of the entry's first pictures, not blue from a picture group further on.
+        QVERIFY2(levelAtFirst >= kFirstFivePictures, qPrintable(QString::number(levelAtFirst)));
         QVERIFY2(positionAtFirst > times.at(2) - kFrame && positionAtFirst < times.at(2) + 1,
                  qPrintable(QString::number(positionAtFirst)));
     }

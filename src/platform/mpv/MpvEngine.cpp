@@ -267,6 +267,12 @@ void MpvEngine::handleLoad() {
         hooks_.containerForPath ? hooks_.containerForPath(fileName_) : QByteArray();
     if (!container.isEmpty())
         session_->setPropertyString("file-local-options/demuxer-lavf-format", container);
+    // libavformat seeks in an MPEG program stream (a disc's track) to the first picture group
+    // after the time asked for, not before it: a precise seek to an entry point's picture
+    // would land on the next group. Seeking from a second earlier leaves a group before it
+    // (a disc's groups last at most 0.6 s), from which mpv decodes up to the picture.
+    if (container == "mpeg")
+        session_->setPropertyString("file-local-options/hr-seek-demuxer-offset", "1");
     if (start_ > 0)
         session_->setPropertyString("file-local-options/start", QByteArray::number(start_, 'f', 6));
 }
