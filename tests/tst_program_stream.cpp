@@ -89,6 +89,10 @@ private Q_SLOTS:
             << packet(0xe0, 1000, picture(4, 'P') + intra) + packet(0xe0, -1, picture(3, 'B')) +
                    packet(0xe0, 1000 + 5 * kFrame25, picture(2, 'P'))
             << qint64(1000 + 3 * kFrame25);
+        QTest::newRow("a picture decoded after it shows before it")
+            << packet(0xe0, 1000, picture(4, 'P') + sequence() + group() + picture(2, 'I')) +
+                   packet(0xe0, 1000 + kFrame25, picture(0, 'B'))
+            << qint64(1000 + 3 * kFrame25);
         QTest::newRow("joined across packets")
             << packet(0xe0, 1000, picture(4, 'P') + intra.left(20)) +
                    packet(0xe0, -1, intra.mid(20)) +

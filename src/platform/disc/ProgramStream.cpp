@@ -189,8 +189,10 @@ std::optional<qint64> firstIntraPicture(QByteArrayView bytes) {
     if (ticks <= 0) return std::nullopt;
     for (auto p = intra + 1; p != pictures.end() && p->group == intra->group; ++p) {
         if (!p->pts) continue;
-        // Places in display order count up to 1023 within a group, then start again.
-        const int apart = (p->temporalReference - intra->temporalReference + 1024) % 1024;
+        // Places in display order count up to 1023 within a group, then start again; a
+        // picture decoded after the intra one may show before it (an open group's first).
+        const int apart =
+            (p->temporalReference - intra->temporalReference + 1024 + 512) % 1024 - 512;
         const qint64 at = *p->pts - qRound64(apart * ticks);
         return (at % kWrap + kWrap) % kWrap;
     }
