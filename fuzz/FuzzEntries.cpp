@@ -7,6 +7,7 @@
 #include "platform/disc/ImageSheets.h"
 #include "platform/disc/NeroImage.h"
 #include "platform/disc/PlaybackControl.h"
+#include "platform/disc/ProgramStream.h"
 #include "platform/registry/HiveTree.h"
 
 #include <QDir>
@@ -356,6 +357,18 @@ QString pbc(const QByteArray& input) {
                                           : QString();
         }
     }
+    return {};
+}
+
+QString stream(const QByteArray& input) {
+    const program_stream::Start start = program_stream::scanStart(input);
+    if (start.ticks && (*start.ticks < 0 || *start.ticks >= qint64(1) << 33))
+        return QStringLiteral("a start time stamp outside 33 bits");
+    if (start.ticks.has_value() != (start.video || start.audio))
+        return QStringLiteral("a start time stamp without a stream, or a stream without one");
+    const std::optional<qint64> picture = program_stream::firstIntraPicture(input);
+    if (picture && (*picture < 0 || *picture >= qint64(1) << 33))
+        return QStringLiteral("a picture's time stamp outside 33 bits");
     return {};
 }
 

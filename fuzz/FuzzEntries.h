@@ -35,4 +35,9 @@ QString wildcard(const QByteArray& input);
 // steps: each step is one of its kinds, a failure says why.
 QString pbc(const QByteArray& input);
 
+// A piece of an MPEG program stream as a disc track's sectors hold it: the track's start time
+// and the first intra picture's time stamp are read from it; each is a 33-bit time stamp
+// when there is one, and a start time comes with the stream it was read from.
+QString stream(const QByteArray& input);
+
 } // namespace fuzzentry

@@ -11,7 +11,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 build=${ORVANE_FUZZ_BUILD:-$here/build-fuzz}
 seed=${FUZZ_SEED:-1}
-targets=(fuzz_hive fuzz_disc fuzz_wildcard fuzz_pbc)
+targets=(fuzz_hive fuzz_disc fuzz_wildcard fuzz_pbc fuzz_stream)
 
 bash "$here/scripts/deps.sh"
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
@@ -42,6 +42,15 @@ nrg_data=$((40 * 2336))
     printf 'END!'; be32 0
     printf 'NERO'; be32 "$nrg_data"
 } >"$build/corpus/fuzz_disc/vcd-nrg-head"
+# For the program stream: a Super Video CD track's start and one of its entry points, as
+# the sectors' data (2324 bytes each, past the 24 bytes before them in the raw image).
+sectors_data() { # IMAGE FIRST COUNT
+    perl -e 'binmode STDIN; binmode STDOUT; my ($first, $count) = @ARGV; seek(STDIN, $first * 2352, 0);
+        for (1 .. $count) { last unless read(STDIN, $s, 2352) == 2352; print substr($s, 24, 2324) }' \
+        "$2" "$3" <"$1"
+}
+sectors_data "$media/entries-svcd.bin" 450 40 >"$build/corpus/fuzz_stream/svcd-start"
+sectors_data "$media/entries-svcd.bin" 481 16 >"$build/corpus/fuzz_stream/svcd-entry"
 # For the hive: keys nested deeper than any recursion over them could go (this seed also
 # lets the fuzzer make inputs this long).
 { printf 'REGEDIT4\n\n[HKEY_CURRENT_USER'; printf '\\k%.0s' $(seq 40000); printf ']\n"v"="deep"\n'; } \

@@ -3,6 +3,7 @@
 #include "platform/Chapters.h"
 
 #include <algorithm>
+#include <utility>
 
 ScriptedEngine::ScriptedEngine(QWidget* parent) : MediaEngine(parent) {
     resize(285, 254);
@@ -88,10 +89,12 @@ void ScriptedEngine::stop() {
 // The previous media stop at once and the new file reports loading before open() returns;
 // the rest follows once it has loaded.
 void ScriptedEngine::open(const QString& path) {
+    const double start = std::exchange(nextStart, 0.0);
     record(QStringLiteral("open:") + path);
     check("open");
     if (state == Playing || state == Paused) autoState(Stopped);
     file = path;
+    at = start; // a new file starts at its beginning, or where it was asked to
     resizeToPicture();
     if (!autoEvents) return;
     autoReady(ReadyLoading);

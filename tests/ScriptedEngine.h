@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 
 // An engine for tests: records every call, fails on request, and raises events when the
 // test says so. Its size follows the display size like the real engine's.
@@ -28,6 +29,7 @@ public:
     QMap<int, bool> options;
     QStringList notices;       // texts given to showNotice
     double at = 0, length = 0; // position and duration, seconds
+    double nextStart = 0;      // where the next open starts, as startNextOpenAt gave it
     int vol = 100;
     bool mute = false;
     bool video = true; // the media show a picture
@@ -49,6 +51,7 @@ public:
     void pause() override;
     void stop() override;
     void open(const QString& path) override;
+    void startNextOpenAt(double seconds) override { nextStart = std::max(0.0, seconds); }
     void showDialog(int which) override;
     QString fileName() const override;
     void setFileName(const QString& path) override;

@@ -43,13 +43,16 @@ std::unique_ptr<MediaEngine> makeEngine(const QString& kind) {
     return scripted;
 }
 
-// Runs one step: "open FILE", "play", "pause", "stop", "close" (setFileName("")), "size N"
-// are engine calls; "loaded" waits until the file plays, "end" until the media ran out
-// (the scripted engine is told to run out). Returns whether the step was an engine call.
+// Runs one step: "open FILE", "from SECONDS" (startNextOpenAt), "play", "pause", "stop",
+// "close" (setFileName("")), "size N" are engine calls; "loaded" waits until the file plays, "end"
+// until the media ran out (the scripted engine is told to run out). Returns whether the step was an
+// engine call.
 bool runStep(MediaEngine& e, const QString& step) {
     const QString arg = step.section(QLatin1Char(' '), 1);
     if (step.startsWith(QLatin1String("open "))) {
         e.open(media(arg));
+    } else if (step.startsWith(QLatin1String("from "))) {
+        e.startNextOpenAt(arg.toDouble());
     } else if (step == QLatin1String("play")) {
         e.play();
     } else if (step == QLatin1String("pause")) {
@@ -135,6 +138,18 @@ private Q_SLOTS:
              {"play 0>2", "|"},
              2,
              4},
+            {"open from a start",
+             {},
+             {"from 1.5", "open long.mpg"},
+             {"|", "ready 1", "|", "ready 4", "play 6>2"},
+             2,
+             4},
+            {"open a broken file from a start",
+             {},
+             {"from 1.5", "open random.mpg"},
+             {"|", "ready 1", "|", "ready 0", "error"},
+             6,
+             0},
             {"open a broken file",
              {},
              {"open random.mpg"},
@@ -186,6 +201,29 @@ private Q_SLOTS:
         QCOMPARE(t.log, expected);
         QCOMPARE(e->playState(), playState);
         QCOMPARE(e->readyState(), readyState);
+    }
+
+    // A start given before open() applies to that file alone: it is there when loading
+    // completes, and the file opened after it starts at its beginning again.
+    void openStartsWhereAsked_data() {
+        QTest::addColumn<QString>("engine");
+        QTest::newRow("libmpv") << "libmpv";
+        QTest::newRow("scripted") << "scripted";
+    }
+    void openStartsWhereAsked() {
+        QFETCH(QString, engine);
+        const std::unique_ptr<MediaEngine> e = makeEngine(engine);
+        QList<double> atComplete;
+        connect(e.get(), &MediaEngine::readyStateChanged, this, [&](int ready) {
+            if (ready == MediaEngine::ReadyComplete) atComplete << e->position();
+        });
+        e->startNextOpenAt(12);
+        e->open(media(QStringLiteral("long.mpg")));
+        QTRY_COMPARE_WITH_TIMEOUT(atComplete.size(), 1, kWait);
+        QVERIFY2(qAbs(atComplete.at(0) - 12) < 0.1, qPrintable(QString::number(atComplete.at(0))));
+        e->open(media(QStringLiteral("long.mpg")));
+        QTRY_COMPARE_WITH_TIMEOUT(atComplete.size(), 2, kWait);
+        QVERIFY2(atComplete.at(1) < 0.1, qPrintable(QString::number(atComplete.at(1))));
     }
 };
 

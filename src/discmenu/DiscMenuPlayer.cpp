@@ -5,6 +5,7 @@
 #include "platform/MediaEngine.h"
 #include "platform/MessageBox.h"
 #include "platform/disc/DiscPaths.h"
+#include "platform/disc/EntryPoints.h"
 
 #include <QAction>
 #include <QMenu>
@@ -13,8 +14,6 @@
 
 namespace {
 
-// Bytes of MPEG data in one sector of a Video CD track.
-constexpr double kTrackSectorBytes = 2324;
 // How far before an entry point the picture that begins it may lie.
 constexpr double kEntrySlackSeconds = 0.25;
 
@@ -140,9 +139,11 @@ void DiscMenuPlayer::run(PbcNavigator::Step step) {
         playing_ = path;
         still_ = step.still;
         ended_ = false;
-        startAt_ = start;
         updateActions();
+        // An entry point's track is opened there, so nothing before it is shown first.
+        engine_.startNextOpenAt(start);
         hooks_.playFile(path);
+        engine_.startNextOpenAt(0); // in case playing ended before the engine opened it
         return;
     }
     case PbcNavigator::Step::Wait:
@@ -178,15 +179,6 @@ void DiscMenuPlayer::onReadyStateChanged(int readyState) {
         leave();
         return;
     }
-    if (startAt_ > 0) {
-        const double at = startAt_ * engine_.duration();
-        startAt_ = 0;
-        try {
-            engine_.seekTo(at);
-        } catch (const Failure&) {
-            // The entry point's track plays from its start instead.
-        }
-    }
     // One picture ends as soon as it shows: its wait starts now. After the other handlers of
     // this change, which may still be sizing the window for it.
     if (still_)
@@ -215,23 +207,19 @@ void DiscMenuPlayer::updateActions() {
     Q_EMIT navigationChanged();
 }
 
-QString DiscMenuPlayer::pathFor(const pbc::PlayItem& item, double* startFraction) const {
-    *startFraction = 0;
+QString DiscMenuPlayer::pathFor(const pbc::PlayItem& item, double* startSeconds) const {
+    *startSeconds = 0;
     struct Place {
         const char* folder;
         QString file;
     };
     QList<Place> places;
     int track = item.number;
-    const pbc::PlaybackControl& control = navigator_->control();
+    std::optional<qint64> entrySector;
     if (item.kind == pbc::PlayItem::Entry) {
-        const pbc::Entry entry = control.entry(item.number);
+        const pbc::Entry entry = navigator_->control().entry(item.number);
         track = entry.track;
-        qint64 first = entry.sector;
-        for (int i = 1; i <= control.entryCount(); ++i)
-            if (control.entry(i).track == track) first = std::min(first, control.entry(i).sector);
-        if (entry.sector > first)
-            *startFraction = double(entry.sector - first); // sectors, scaled below
+        entrySector = entry.sector;
     }
     if (item.kind == pbc::PlayItem::Track || item.kind == pbc::PlayItem::Entry) {
         const QString number = QStringLiteral("%1").arg(track - 1, 2, 10, QLatin1Char('0'));
@@ -249,9 +237,14 @@ QString DiscMenuPlayer::pathFor(const pbc::PlayItem& item, double* startFraction
         const QString name = DiscPaths::findName(folderPath, p.file);
         if (name.isEmpty()) continue;
         const QString path = folderPath + QLatin1Char('/') + name;
-        if (*startFraction > 0) {
-            const double sectors = double(DiscPaths::fileSize(path)) / kTrackSectorBytes;
-            *startFraction = sectors > 0 ? std::min(*startFraction / sectors, 0.99) : 0;
+        if (entrySector) {
+            // The time its picture carries.
+            try {
+                const QString inside = folder + QLatin1Char('/') + name;
+                *startSeconds = entry_points::entryTime(root_, inside, *entrySector).value_or(0);
+            } catch (const Failure&) {
+                // A track whose stream cannot be read there plays from its start.
+            }
         }
         return path;
     }

@@ -66,7 +66,8 @@ private:
     void itemEnded();
     void onReadyStateChanged(int readyState);
     void updateActions();
-    QString pathFor(const pbc::PlayItem& item, double* startFraction) const;
+    // The file that plays `item`, and where in it an entry point starts, in seconds.
+    QString pathFor(const pbc::PlayItem& item, double* startSeconds) const;
     int entryPlaying() const;
 
     QWidget* window_;
@@ -82,5 +83,4 @@ private:
     QString playing_;    // the file of the item asked for
     bool still_ = false; // that item is one picture
     bool ended_ = true;  // its end has been handled
-    double startAt_ = 0; // where in the file an entry point starts, as a fraction
 };

@@ -58,6 +58,9 @@ public:
     virtual void pause() = 0;
     virtual void stop() = 0;
     virtual void open(const QString& path) = 0;
+    // Where the next open() starts its media, in seconds (0: at the start), so that nothing
+    // before it is shown. That open takes it, whether it succeeds or fails.
+    virtual void startNextOpenAt(double seconds) = 0;
     virtual void showDialog(int which) = 0;
 
     // Properties (1026, 1068, 1032, -525).

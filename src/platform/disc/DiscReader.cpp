@@ -437,10 +437,16 @@ DiscReader::Extent DiscReader::extent(const QString& path) {
     return node->extent;
 }
 
+namespace {
+DiscReader::Place placeOf(qint64 lsn, qint64 size, bool form2) {
+    const qint64 perSector = form2 ? form2Data : isoBlock;
+    return {lsn, (size + perSector - 1) / perSector, perSector};
+}
+} // namespace
+
 DiscReader::Place DiscReader::place(const QString& path) {
     const Extent e = extent(path);
-    const qint64 perSector = e.form2 ? form2Data : isoBlock;
-    return {e.lsn, (e.size + perSector - 1) / perSector};
+    return placeOf(e.lsn, e.size, e.form2);
 }
 
 QByteArray DiscReader::readSmallFile(const QString& path, qint64 maxBytes) {
@@ -485,6 +491,10 @@ DiscFile::~DiscFile() = default;
 
 qint64 DiscFile::size() const {
     return extent_.size;
+}
+
+DiscReader::Place DiscFile::place() const {
+    return placeOf(extent_.lsn, extent_.size, extent_.form2);
 }
 
 qint64 DiscFile::read(qint64 offset, char* buf, qint64 len) {

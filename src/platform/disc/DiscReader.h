@@ -56,10 +56,12 @@ public:
     std::optional<DiscEntry> find(const QString& path);
 
     // Where a file lies on the disc: its first sector (counted from the start of the data,
-    // as entry points count) and how many sectors it takes. Throws when there is no such file.
+    // as entry points count), how many sectors it takes and how many bytes of its data each
+    // holds (2324 in Form 2). Throws when there is no such file.
     struct Place {
         qint64 firstSector = 0;
         qint64 sectors = 0;
+        qint64 sectorBytes = 2048;
     };
     Place place(const QString& path);
 
@@ -97,6 +99,8 @@ public:
     DiscFile& operator=(const DiscFile&) = delete;
 
     qint64 size() const;
+    // Where the file lies on the disc.
+    DiscReader::Place place() const;
 
     // Reads up to `len` bytes from `offset` into `buf`; returns the bytes read, 0 at or past
     // the end. Throws Failure when the disc cannot be read.

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <optional>
 
 // The entry points of a Video CD or Super Video CD: the places inside its tracks where play
 // may start, listed in VCD/ENTRIES.VCD (SVCD/ENTRIES.SVD on a Super Video CD). Each track
@@ -21,13 +22,22 @@ struct Entry {
 // second and sector, all binary-coded decimal. Throws Failure on anything else.
 QList<Entry> parse(const QByteArray& bytes);
 
-// A disc plays at 75 sectors a second.
+// A disc's addresses count 75 sectors a second.
 constexpr int kSectorsPerSecond = 75;
 
 // The chapters of the track file at `inside` on the disc at `root` (a device or an image):
-// the times, in seconds from the track's start, of the entry points that lie inside it, in
-// order. Empty for a disc without entry points or a file that is not a track; throws
-// Failure when the disc cannot be read or its entry points are damaged.
+// the times of the entry points that lie inside it, in order. An entry point's time is the
+// time stamp of the first picture from its sector on, counted from the earliest time stamp
+// at the track's start, as the engine counts a track's position (a disc's sectors carry
+// pictures at a varying rate, a Super Video CD's most of all). An entry whose picture
+// cannot be found in the few sectors read there gives no chapter. Empty for a disc without
+// entry points or a file that is not a track; throws Failure when the disc cannot be read
+// or its entry points are damaged.
 QList<double> chapterTimes(const QString& root, const QString& inside);
+
+// The time, as chapterTimes gives it, of the entry point at `sector` (counted as Entry's)
+// inside the track file at `inside`; nothing when it cannot be told. Throws Failure when
+// the disc cannot be read.
+std::optional<double> entryTime(const QString& root, const QString& inside, qint64 sector);
 
 } // namespace entry_points

@@ -23,8 +23,9 @@ QString urlFor(const QString& path);
 // stream) for a Video CD or Super Video CD track or segment item on a disc, "" otherwise.
 QByteArray containerFor(const QString& path);
 
-// The chapters of a track on a disc: its entry points, in seconds from its start (a disc
-// plays 75 sectors a second); none for anything else or when they cannot be read.
+// The chapters of a track on a disc: its entry points, at the times their pictures carry,
+// counted as the engine counts the track's position; none for anything else or when they
+// cannot be read.
 QList<double> chaptersFor(const QString& path);
 
 // The three above as the engine takes them.

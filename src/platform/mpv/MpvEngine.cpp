@@ -258,13 +258,23 @@ void MpvEngine::handlePropertyChange(const QString& name, const QVariant& value)
     }
 }
 
-// Runs while mpv waits, before it opens the file. A container known from the path is set
-// for this file alone (mpv undoes file-local options when the file ends).
+// Runs while mpv waits, before it opens the file. A container known from the path, and where
+// the file starts, are set for this file alone (mpv undoes file-local options when the file
+// ends). Starting there, mpv shows nothing before it (a precise seek before the first
+// picture); loadfile's own options argument moved place between mpv's versions, this does not.
 void MpvEngine::handleLoad() {
     const QByteArray container =
         hooks_.containerForPath ? hooks_.containerForPath(fileName_) : QByteArray();
     if (!container.isEmpty())
         session_->setPropertyString("file-local-options/demuxer-lavf-format", container);
+    // libavformat seeks in an MPEG program stream (a disc's track) to the first picture group
+    // after the time asked for, not before it: a precise seek to an entry point's picture
+    // would land on the next group. Seeking from a second earlier leaves a group before it
+    // (a disc's groups last at most 0.6 s), from which mpv decodes up to the picture.
+    if (container == "mpeg")
+        session_->setPropertyString("file-local-options/hr-seek-demuxer-offset", "1");
+    if (start_ > 0)
+        session_->setPropertyString("file-local-options/start", QByteArray::number(start_, 'f', 6));
 }
 
 // Runs while mpv waits, after the file is opened and before decoders start: the one point
@@ -427,6 +437,7 @@ void MpvEngine::refreshPosition() {
 // --- commands ---
 
 void MpvEngine::open(const QString& path) {
+    const double start = std::exchange(nextStart_, 0.0);
     if (path.isEmpty()) throw Failure(tr("No file name was given."));
     const QString url = hooks_.urlForPath ? hooks_.urlForPath(path) : path;
     const bool local = url == path;
@@ -448,7 +459,9 @@ void MpvEngine::open(const QString& path) {
     startState_ = Playing;
     fileName_ = path;
     url_ = url;
-    position_ = duration_ = 0;
+    start_ = start;
+    position_ = start;
+    duration_ = 0;
     codecs_.clear();
     errorCode_.clear();
     errorDescription_.clear();

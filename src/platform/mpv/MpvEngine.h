@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QTimer>
 #include <QVariant>
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -46,6 +47,7 @@ public:
     void pause() override;
     void stop() override;
     void open(const QString& path) override;
+    void startNextOpenAt(double seconds) override { nextStart_ = std::max(0.0, seconds); }
     void showDialog(int which) override;
 
     QString fileName() const override { return fileName_; }
@@ -163,6 +165,8 @@ private:
     int displaySize_ = SizeDefault;
     QSize sizeLimit_;          // empty: none
     int startState_ = Playing; // the state to enter once loading completes
+    double nextStart_ = 0;     // where the next open starts
+    double start_ = 0;         // where the file loading now starts
 
     // Which mpv playlist entry is ours; events of entries replaced since are ignored.
     int64_t entryId_ = -1;
