@@ -2,6 +2,7 @@
 #include "platform/Twips.h"
 
 #include <QPaintEvent>
+#include <QScreen>
 #include <QTest>
 
 using Cmd = PlayerOperations::SizeCommand;
@@ -77,6 +78,43 @@ private Q_SLOTS:
         f.engine->resize(f.engine->width() + 30, f.engine->height());
         Q_EMIT f.engine->mouseMoved(0, 0, 5, 5);
         QCOMPARE(f.form->geometry().sizeSets(), sets + 1);
+    }
+
+    // The engine takes the picture's size when the file has loaded, after the size command
+    // that opening runs: the window that grows then comes back inside the screen's free area,
+    // and a picture larger than that area is given no more room than it has.
+    void windowStaysOnTheScreenWhenThePictureComesLater_data() {
+        QTest::addColumn<QSize>("picture");
+        QTest::newRow("wide") << QSize(1280, 720);
+        QTest::newRow("portrait") << QSize(360, 1280);
+        QTest::newRow("small") << QSize(400, 300);
+    }
+    void windowStaysOnTheScreenWhenThePictureComesLater() {
+        QFETCH(QSize, picture);
+        PlayerFixture f;
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+        const QRect room = f.form->screen()->availableGeometry();
+        f.engine->file = QStringLiteral("/media/a.mpg");
+        f.form->RunSizeCommand(Cmd::Default100);
+        // The small window in the free area's bottom right corner.
+        const QSize small = f.form->frameGeometry().size();
+        f.form->move(room.bottomRight() - QPoint(small.width(), small.height()) + QPoint(1, 1));
+        QTRY_COMPARE(f.form->frameGeometry().bottomRight(), room.bottomRight());
+
+        f.engine->picture = picture;
+        f.engine->resizeToPicture();
+        f.engine->raiseReady(MediaEngine::ReadyComplete);
+        const QRect frame = f.form->frameGeometry();
+        QVERIFY2(room.contains(frame), qPrintable(QStringLiteral("%1x%2 at %3,%4")
+                                                      .arg(frame.width())
+                                                      .arg(frame.height())
+                                                      .arg(frame.x())
+                                                      .arg(frame.y())));
+        QVERIFY(f.form->width() > small.width());
+        // The engine is whole inside the window.
+        QVERIFY(f.form->client().rect().contains(
+            QRect(f.engine->mapTo(&f.form->client(), QPoint(0, 0)), f.engine->size())));
     }
 
     void stripSitsLeftOrCentredByDisplaySize_data() {
