@@ -81,16 +81,21 @@ private Q_SLOTS:
     }
 
     // The engine takes the picture's size when the file has loaded, after the size command
-    // that opening runs: the window that grows then comes back inside the screen's free area,
+    // that opening runs, or when the picture changes its size while it plays (the window's
+    // paint fits it then): the window that grows comes back inside the screen's free area,
     // and a picture larger than that area is given no more room than it has.
     void windowStaysOnTheScreenWhenThePictureComesLater_data() {
         QTest::addColumn<QSize>("picture");
-        QTest::newRow("wide") << QSize(1280, 720);
-        QTest::newRow("portrait") << QSize(360, 1280);
-        QTest::newRow("small") << QSize(400, 300);
+        QTest::addColumn<bool>("loaded"); // the engine says it has loaded; else nothing said
+        QTest::newRow("wide, loaded") << QSize(1280, 720) << true;
+        QTest::newRow("portrait, loaded") << QSize(360, 1280) << true;
+        QTest::newRow("small, loaded") << QSize(400, 300) << true;
+        QTest::newRow("wide, while playing") << QSize(1280, 720) << false;
+        QTest::newRow("small, while playing") << QSize(400, 300) << false;
     }
     void windowStaysOnTheScreenWhenThePictureComesLater() {
         QFETCH(QSize, picture);
+        QFETCH(bool, loaded);
         PlayerFixture f;
         f.form->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
@@ -102,16 +107,18 @@ private Q_SLOTS:
         f.form->move(room.bottomRight() - QPoint(small.width(), small.height()) + QPoint(1, 1));
         QTRY_COMPARE(f.form->frameGeometry().bottomRight(), room.bottomRight());
 
+        // Playing: the player's timer, which fits the window too, is off.
+        f.engine->raisePlayState(MediaEngine::Playing);
         f.engine->picture = picture;
         f.engine->resizeToPicture();
-        f.engine->raiseReady(MediaEngine::ReadyComplete);
+        if (loaded) f.engine->raiseReady(MediaEngine::ReadyComplete);
+        QTRY_VERIFY(f.form->width() > small.width());
         const QRect frame = f.form->frameGeometry();
         QVERIFY2(room.contains(frame), qPrintable(QStringLiteral("%1x%2 at %3,%4")
                                                       .arg(frame.width())
                                                       .arg(frame.height())
                                                       .arg(frame.x())
                                                       .arg(frame.y())));
-        QVERIFY(f.form->width() > small.width());
         // The engine is whole inside the window.
         QVERIFY(f.form->client().rect().contains(
             QRect(f.engine->mapTo(&f.form->client(), QPoint(0, 0)), f.engine->size())));
