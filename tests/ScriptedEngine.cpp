@@ -64,6 +64,8 @@ void ScriptedEngine::resizeToPicture() {
 }
 
 void ScriptedEngine::setSizeLimit(QSize room) {
+    // As the real engine: the same room again changes nothing.
+    if (room == limit) return;
     limit = room;
     resizeToPicture();
 }

@@ -2,6 +2,7 @@
 #include "platform/Twips.h"
 
 #include <QPaintEvent>
+#include <QScreen>
 #include <QTest>
 
 using Cmd = PlayerOperations::SizeCommand;
@@ -77,6 +78,50 @@ private Q_SLOTS:
         f.engine->resize(f.engine->width() + 30, f.engine->height());
         Q_EMIT f.engine->mouseMoved(0, 0, 5, 5);
         QCOMPARE(f.form->geometry().sizeSets(), sets + 1);
+    }
+
+    // The engine takes the picture's size when the file has loaded, after the size command
+    // that opening runs, or when the picture changes its size while it plays (the window's
+    // paint fits it then): the window that grows comes back inside the screen's free area,
+    // and a picture larger than that area is given no more room than it has.
+    void windowStaysOnTheScreenWhenThePictureComesLater_data() {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<bool>("loaded"); // the engine says it has loaded; else nothing said
+        QTest::newRow("wide, loaded") << QSize(1280, 720) << true;
+        QTest::newRow("portrait, loaded") << QSize(360, 1280) << true;
+        QTest::newRow("small, loaded") << QSize(400, 300) << true;
+        QTest::newRow("wide, while playing") << QSize(1280, 720) << false;
+        QTest::newRow("small, while playing") << QSize(400, 300) << false;
+    }
+    void windowStaysOnTheScreenWhenThePictureComesLater() {
+        QFETCH(QSize, picture);
+        QFETCH(bool, loaded);
+        PlayerFixture f;
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+        const QRect room = f.form->screen()->availableGeometry();
+        f.engine->file = QStringLiteral("/media/a.mpg");
+        f.form->RunSizeCommand(Cmd::Default100);
+        // The small window in the free area's bottom right corner.
+        const QSize small = f.form->frameGeometry().size();
+        f.form->move(room.bottomRight() - QPoint(small.width(), small.height()) + QPoint(1, 1));
+        QTRY_COMPARE(f.form->frameGeometry().bottomRight(), room.bottomRight());
+
+        // Playing: the player's timer, which fits the window too, is off.
+        f.engine->raisePlayState(MediaEngine::Playing);
+        f.engine->picture = picture;
+        f.engine->resizeToPicture();
+        if (loaded) f.engine->raiseReady(MediaEngine::ReadyComplete);
+        QTRY_VERIFY(f.form->width() > small.width());
+        const QRect frame = f.form->frameGeometry();
+        QVERIFY2(room.contains(frame), qPrintable(QStringLiteral("%1x%2 at %3,%4")
+                                                      .arg(frame.width())
+                                                      .arg(frame.height())
+                                                      .arg(frame.x())
+                                                      .arg(frame.y())));
+        // The engine is whole inside the window.
+        QVERIFY(f.form->client().rect().contains(
+            QRect(f.engine->mapTo(&f.form->client(), QPoint(0, 0)), f.engine->size())));
     }
 
     void stripSitsLeftOrCentredByDisplaySize_data() {

@@ -161,6 +161,11 @@ private Q_SLOTS:
         QTest::newRow("half") << "clip.mpg" << QSize(320, 240) << 1 << QSize(160, 120);
         QTest::newRow("double") << "clip.mpg" << QSize(320, 240) << 2 << QSize(640, 480);
         QTest::newRow("wide half") << "wide.mpg" << QSize(640, 360) << 1 << QSize(320, 180);
+        // A Video CD's stills in its two resolutions show the same size, as on a television.
+        QTest::newRow("Video CD still")
+            << "stilllow.mpg" << QSize(352, 240) << 2 << QSize(704, 480);
+        QTest::newRow("Video CD still, high resolution")
+            << "stillhigh.mpg" << QSize(352, 240) << 2 << QSize(704, 480);
     }
     void sizesItselfToPictureAndDisplaySize() {
         QFETCH(QString, file);

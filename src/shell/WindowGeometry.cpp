@@ -62,6 +62,11 @@ void WindowGeometry::setOuterHeight(double t) {
 }
 
 void WindowGeometry::FitWindowToPlayer(bool tested) {
+    // The room given at the last size command may be out of date: the frame is the window
+    // manager's, known only once it has framed the window. The engine takes the picture's
+    // size when the file has loaded, after the command that opening runs, so every fit
+    // counts, not only the size commands'.
+    tryStep([&] { engine_.setSizeLimit(roomForEngine()); });
     const auto width = [&] { return engineTwips().right() + kAddWidth; };
     const auto height = [&] { return engineTwips().bottom() + kAddHeight; };
     if (tested) {
@@ -77,18 +82,21 @@ void WindowGeometry::FitWindowToPlayer(bool tested) {
     ++sizeSets_;
     setOuterWidth(width());
     setOuterHeight(height());
+    // A window grown past the screen's edge, from wherever it was, comes back onto it.
+    keepOnScreen();
 }
 
 QSize WindowGeometry::roomForEngine() const {
     const QScreen* screen = window_.screen();
     if (!screen) return {};
     // Around the engine the window keeps the fit's margins, the menu bar and the frame,
-    // whatever size the engine has taken meanwhile.
+    // whatever size the engine or the window has taken meanwhile.
     const QRectF engine = engineTwips();
     const QSize margins(twips::toPixels(engine.left() + kAddWidth - kFrameWidth),
-                        twips::toPixels(engine.top() + kAddHeight - kFrameHeight));
-    const QSize around = window_.frameGeometry().size() - client_.size() + margins;
-    return screen->availableGeometry().size() - around;
+                        twips::toPixels(engine.top() + kAddHeight - kFrameHeight) +
+                            window_.menuBar()->sizeHint().height());
+    const QSize frame = window_.frameGeometry().size() - window_.geometry().size();
+    return screen->availableGeometry().size() - margins - frame;
 }
 
 void WindowGeometry::centreOnScreen() {
@@ -104,7 +112,7 @@ void WindowGeometry::centreOnScreen() {
 void WindowGeometry::RunSizeCommand(PlayerOperations::SizeCommand command) {
     const SizeChoice choice = choiceOf(command);
     state_.SizeMode = QString::fromLatin1(choice.mode);
-    // No size may take the window past the screen.
+    // No size may take the window past the screen, nor may a file opened with this size.
     tryStep([&] { engine_.setSizeLimit(roomForEngine()); });
     tryStep([&] { engine_.setDisplaySize(choice.displaySize); });
     if (unloadingAfterYield(&window_, state_)) return;
@@ -114,7 +122,6 @@ void WindowGeometry::RunSizeCommand(PlayerOperations::SizeCommand command) {
     menu_.mnu200->setChecked(command == Cmd::Double200);
     menu_.mnuFullScreen->setChecked(command == Cmd::FullScreen);
     FitWindowToPlayer(false);
-    keepOnScreen();
 }
 
 // A window grown near the screen's edge moves back in, as far as it has to.

@@ -49,9 +49,11 @@ trap e2e_exit EXIT
 # A window manager as on a desktop (openbox): it frames, places, focuses, iconifies and
 # makes windows full screen, so those go through the same requests as for a user.
 # Started once per test, inside the test's X server; ready once it names its check window.
+# A test may give openbox a configuration of its own in E2E_OPENBOX_RC.
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 start_wm() {
-  openbox --sm-disable >"$E2E_CONFIG/openbox.log" 2>&1 &
+  openbox --sm-disable ${E2E_OPENBOX_RC:+--config-file "$E2E_OPENBOX_RC"} \
+    >"$E2E_CONFIG/openbox.log" 2>&1 &
   WM_PID=$!
   for _ in $(seq 1 100); do
     wm_running && return 0

@@ -18,6 +18,11 @@ constexpr double kAudioPictureHeightTwips = 900;
 
 } // namespace
 
+bool isHighResolutionStill(const QString& codec, int streamId, int width) {
+    // mpv numbers an MPEG program stream's streams by their start codes (0x1E2).
+    return codec == QLatin1String("mpeg1video") && streamId == 0x1e2 && width == 704;
+}
+
 QSize designSize() {
     return twips::size(kDesignWidthTwips, kDesignHeightTwips);
 }
@@ -28,9 +33,10 @@ QSize pictureArea(const Inputs& in) {
     if (!in.video.isValid())
         return QSize(design.width(), twips::toPixels(kAudioPictureHeightTwips));
     // Full screen shows the picture elsewhere; the embedded one keeps its normal size.
-    const double scale = in.displaySize == MediaEngine::SizeHalf     ? 0.5
-                         : in.displaySize == MediaEngine::SizeDouble ? 2.0
-                                                                     : 1.0;
+    double scale = in.displaySize == MediaEngine::SizeHalf     ? 0.5
+                   : in.displaySize == MediaEngine::SizeDouble ? 2.0
+                                                               : 1.0;
+    if (in.highResolutionStill) scale /= 2;
     const int border = 2 * in.border;
     QSizeF picture = QSizeF(in.video) * scale;
     if (!in.limit.isEmpty()) {

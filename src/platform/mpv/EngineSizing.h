@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 // The size the engine takes and where its picture goes, from what is loaded, the display
 // size, the video border, the room given and the height of the bars under the picture.
@@ -11,10 +12,17 @@ struct Inputs {
     bool sized = false; // media are loaded; else the design size applies
     QSize video;        // display size of the video; invalid for sound alone
     int displaySize = 0;
+    // A Video CD's high-resolution still: shown at half its width and height, the size of
+    // the disc's other pictures, as a television shows them all the same size.
+    bool highResolutionStill = false;
     int border = 0; // pixels on each side of the picture
     QSize limit;    // empty: none
     int barsHeight = 0;
 };
+
+// Whether a video stream is a Video CD's high-resolution still: MPEG-1 in stream 0xE2 (0xE0 is
+// motion video, 0xE1 a still of the disc's normal resolution), 704 pixels wide.
+bool isHighResolutionStill(const QString& codec, int streamId, int width);
 
 // Size of the engine before anything is loaded.
 QSize designSize();

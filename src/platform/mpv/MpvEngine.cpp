@@ -315,6 +315,10 @@ void MpvEngine::completeLoading() {
     });
     const QSize size(session_->property("dwidth").toInt(), session_->property("dheight").toInt());
     videoSize_ = size.isEmpty() ? QSize() : size;
+    const QVariantMap video = likelySelected(tracks, QStringLiteral("video"));
+    highResolutionStill_ = engine_sizing::isHighResolutionStill(video.value("codec").toString(),
+                                                                video.value("src-id").toInt(),
+                                                                video.value("demux-w").toInt());
     duration_ = session_->property("duration").toDouble();
     chapters_ = readChapters();
     chrome_->showChapters(chapters_);
@@ -348,7 +352,7 @@ void MpvEngine::unload() {
     // At once, like the pause: a queued stop would end a file opened right after.
     if (entryId_ >= 0) session_->commandResult({"stop"});
     entryId_ = -1;
-    started_ = loaded_ = atEnd_ = seekPending_ = hasAudio_ = sized_ = false;
+    started_ = loaded_ = atEnd_ = seekPending_ = hasAudio_ = sized_ = highResolutionStill_ = false;
     fileName_.clear();
     url_.clear();
     videoSize_ = QSize();
@@ -692,6 +696,7 @@ engine_sizing::Inputs MpvEngine::sizingInputs() const {
     in.sized = sized_;
     in.video = videoSize_;
     in.displaySize = displaySize_;
+    in.highResolutionStill = highResolutionStill_;
     in.border = static_cast<int>(longOption(OptVideoBorder));
     in.limit = sizeLimit_;
     in.barsHeight = chrome_->barsHeight();

@@ -179,6 +179,7 @@ private:
     bool sized_ = false; // videoSize_ describes the media; else the design size applies
     QString url_;        // what mpv was told to load for fileName_
     QSize videoSize_;    // display size of the video; invalid for audio only
+    bool highResolutionStill_ = false; // a Video CD's, shown at its disc's size
     double position_ = 0;
     double seekTarget_ = 0; // where the last seek asked for goes
     int volume_ = 100;
