@@ -432,6 +432,37 @@ private Q_SLOTS:
         QVERIFY(form->state.ExternalFile);
     }
 
+    // A burst of requests, as any program of the user's may send: the player opens the last
+    // one once, nothing inside anything else, answers meanwhile, and shows the burst's
+    // error once however long its message stays up.
+    void openUriBurst() {
+        int shown = 0;
+        msgbox::setHandler([&](QWidget*, const msgbox::Request& r) {
+            messages << r.text;
+            ++shown;
+            // A message box stays up while it is read, and the calls go on arriving.
+            QTest::qWait(300);
+            return msgbox::Answer::Ok;
+        });
+        const auto send = [&](const QString& name, int times) {
+            QDBusMessage m = QDBusMessage::createMethodCall(service(), kPath, kPlayer,
+                                                            QStringLiteral("OpenUri"));
+            m.setArguments({QUrl::fromLocalFile(kMedia + QLatin1Char('/') + name).toString()});
+            for (int i = 0; i < times; ++i)
+                QVERIFY(client.send(m));
+        };
+        send(QStringLiteral("random.mpg"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown, 1, kWait);
+        send(QStringLiteral("random.mpg"), 20);
+        QVERIFY(get(QStringLiteral("PlaybackStatus")).isValid());
+        send(QStringLiteral("clip.mpg"), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(engine->fileName(), kMedia + QStringLiteral("/clip.mpg"), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(get(QStringLiteral("PlaybackStatus")).toString(),
+                                  QStringLiteral("Playing"), kWait);
+        QVERIFY2(shown <= 2, qPrintable(messages.join(QLatin1Char('|'))));
+        messages.clear();
+    }
+
     // Full screen from the remote goes as Size > Full Screen goes and leaves as Esc does.
     void fullScreen_data() {
         QTest::addColumn<bool>("fromFullScreen");

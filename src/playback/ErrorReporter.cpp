@@ -7,6 +7,7 @@
 #include "platform/Steps.h"
 
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 void ErrorReporter::leaveFullScreenAndPause(Steps& steps) {
@@ -27,6 +28,14 @@ void ErrorReporter::onError() {
     menu_.mnuPlayVCD->setEnabled(true);
     steps.run([&] { refreshTrackList_(); });
     menu_.mnuClose->setEnabled(false);
+    // One message at a time: an error that comes while one is shown (files opened one after
+    // another from outside) has left the player as the first did, and its box would pile up
+    // on the first.
+    if (showing_) {
+        timer_.start();
+        return;
+    }
+    const QScopedValueRollback<bool> showing(showing_, true);
 
     const auto errorMessage = [&] {
         Steps texts;

@@ -40,4 +40,5 @@ private:
     QTimer& timer_;
     std::function<void()> refreshTrackList_;
     QPointer<frmCodecList> codecList_;
+    bool showing_ = false; // an error's message or codec list is up
 };

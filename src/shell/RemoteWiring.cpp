@@ -6,7 +6,48 @@
 #include "platform/MediaEngine.h"
 #include "platform/Steps.h"
 
+#include <QScopedValueRollback>
+#include <QTimer>
+
 namespace {
+
+// Files the remote control asks to open, opened one at a time: a request that comes while
+// another is waiting or opening replaces it, so a burst of requests opens the last of them
+// once, and never one inside another.
+class RemoteOpener : public QObject {
+public:
+    // How long the requests must rest before the last one opens.
+    static constexpr int kSettleMs = 100;
+
+    explicit RemoteOpener(Form1& form) : QObject(&form), form_(form) {
+        timer_.setSingleShot(true);
+        timer_.setInterval(kSettleMs);
+        connect(&timer_, &QTimer::timeout, this, [this] { open(); });
+    }
+
+    void request(const QString& path) {
+        pending_ = path;
+        timer_.start();
+    }
+
+private:
+    void open() {
+        // Opening yields to the event loop, where the timer may run out again.
+        if (opening_) {
+            timer_.start();
+            return;
+        }
+        const QScopedValueRollback<bool> opening(opening_, true);
+        const QString path = pending_;
+        pending_.clear();
+        tryStep([&] { form_.PlayOutsideFile(path); });
+    }
+
+    Form1& form_;
+    QTimer timer_;
+    QString pending_;
+    bool opening_ = false;
+};
 
 RemoteControl::State stateOf(const Form1& form) {
     const MediaEngine& e = form.WMP1();
@@ -67,7 +108,8 @@ RemoteControl remoteControlFor(Form1& form) {
     c.seekTo = [&form](double s) { tryStep([&] { form.WMP1().seekTo(s); }); };
     c.seekBy = [&form](double d) { tryStep([&] { form.WMP1().seekBy(d); }); };
     c.setVolume = [&form](int percent) { tryStep([&] { form.WMP1().setVolume(percent); }); };
-    c.openFile = [&form](const QString& path) { tryStep([&] { form.PlayOutsideFile(path); }); };
+    auto* opener = new RemoteOpener(form);
+    c.openFile = [opener](const QString& path) { opener->request(path); };
     // Into full screen as Size > Full Screen goes, out of it as Esc leaves it.
     c.setFullScreen = [&form](bool on) {
         if (on)
