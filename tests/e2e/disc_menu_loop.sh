@@ -16,17 +16,21 @@ lower=$(printf '%s' "$image" | tr '[:upper:]' '[:lower:]')
 menu_caption="Orvane Player : $lower/segment/item0001.dat"
 track_caption="Orvane Player : $lower/mpegav/avseq01.dat"
 
-# stays_stopped : for three seconds the player says it is stopped and its title stays as it
-# is: a walk still going would play the round's track and load its still again.
+# stays_stopped : for three seconds the player says it is stopped, and its title, once it
+# names a file (the item that was loading when Stop came loads, stopped), stays: a walk still
+# going would play the round's track and load its still again.
 stays_stopped() {
-  local was now status
+  local was="" now status
   wait_status Stopped
-  was=$(title)
   for _ in $(seq 1 60); do
     status=$(mpris_get PlaybackStatus 2>&1 || true)
     [ "$status" = "(<'Stopped'>,)" ] || fail "$1: the player plays on after Stop ($status)"
     now=$(title)
-    [ "$now" = "$was" ] || fail "$1: the title changed after Stop: '$was', then '$now'"
+    if [ -n "$was" ]; then
+      [ "$now" = "$was" ] || fail "$1: the title changed after Stop: '$was', then '$now'"
+    elif [[ $now == *" : "* ]]; then
+      was=$now
+    fi
     sleep 0.05
   done
 }

@@ -14,7 +14,7 @@ fi
 source "$(dirname "$0")/lib.sh"
 work=$(mktemp -d)
 drive="$work/VideoDisc"
-on_exit 'umount "$drive" 2>/dev/null; rm -rf "$work"'
+on_exit 'umount -l "$drive" 2>/dev/null; rm -rf "$work"'
 use_prefs UseDrive="$drive" ContinousPlay=0 LoopPlay=0
 tracks="Orvane Player : $(printf '%s' "$drive" | tr '[:upper:]' '[:lower:]')/mpegav"
 cp "$ORVANE_MEDIA_DIR/clip.mpg" "$work/clip.mpg"
@@ -54,6 +54,7 @@ one_drive() {
     xdotool key Escape
     wait_gone "$menu"
   done
+  wait_slots "$2"
   press_slot 1 1
   wait_title "$tracks/avseq02.dat"
   wait_track 2
