@@ -265,6 +265,13 @@ private Q_SLOTS:
         const Step s2 = walk.itemEnded();
         QCOMPARE(s2.kind, Step::Play);
         QCOMPARE(s2.item.kind, PlayItem::Track);
+
+        // Taken when a still ends, a choice of the still's own list is the user's, no loop.
+        s.choices = {0};
+        PbcNavigator still(PlaybackControl(info(1), lot({0}), selectionList(s)));
+        QVERIFY(still.start().still);
+        QVERIFY(!still.choose(1));
+        QVERIFY(still.itemEnded().still);
     }
 
     // A still in a play list keeps the screen for the list's auto-wait.

@@ -149,6 +149,7 @@ std::optional<PbcNavigator::Step> PbcNavigator::userGoes(std::optional<int> offs
 std::optional<PbcNavigator::Step> PbcNavigator::select(std::optional<int> offset) {
     if (!offset) return std::nullopt;
     if (list_.jumpAfterItem && phase_ == Phase::Playing) {
+        timePassed(); // the user's key, whenever it is taken
         pendingChoice_ = offset;
         return std::nullopt;
     }
