@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -320,8 +321,31 @@ QString pbc(const QByteArray& input) {
     }
     PbcNavigator walk(*control);
     PbcNavigator::Step step = walk.start();
+    // Stills shown one after another with no wait between them (nor a moving item, nor a
+    // key) pass no time: a list they have left must never come round again, nor one list
+    // show more of them than a list holds items.
+    QSet<int> leftLists;
+    int stillList = -1;
+    int stillsThere = 0;
     for (int i = 0; i < 512; ++i) {
         const int key = quint8(input.at(i % input.size()));
+        if (step.kind == PbcNavigator::Step::Play && step.still) {
+            const int offset = walk.list().offset;
+            if (offset != stillList) {
+                if (leftLists.contains(offset))
+                    return QStringLiteral("stills without a wait come round to the list at %1")
+                        .arg(offset);
+                if (stillList >= 0) leftLists.insert(stillList);
+                stillList = offset;
+                stillsThere = 0;
+            }
+            if (++stillsThere > 255)
+                return QStringLiteral("the list at %1 shows stills without end").arg(offset);
+        } else {
+            leftLists.clear();
+            stillList = -1;
+            stillsThere = 0;
+        }
         switch (step.kind) {
         case PbcNavigator::Step::Play:
             if (step.item.kind == pbc::PlayItem::Nothing) return QStringLiteral("plays nothing");

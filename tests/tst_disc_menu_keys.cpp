@@ -1,6 +1,6 @@
 // A disc menu's Enter by real key events on the window: the selection's default choice, by
 // the chapter on screen where the disc gives the multi-default, from the keyboard and the
-// keypad, and Default Choice offered only where the list has a default.
+// keypad, and Default Choice offered only where the list has a default; Stop by its key.
 #include "PbcBytes.h"
 #include "ScriptedEngine.h"
 #include "core/PlayerState.h"
@@ -90,6 +90,73 @@ private Q_SLOTS:
             QCOMPARE(files.last(), played);
             QVERIFY(!player.defaultAction()->isEnabled()); // a play list has no default
         }
+    }
+
+    // Stop, by its key, ends the menus whatever their walk is doing: while a still waits
+    // (the engine stopped, the play state's handling having taken Stop away) and while the
+    // engine is being handed the next item (a key handled in a yield there).
+    void stopEndsTheMenus_data() {
+        QTest::addColumn<bool>("whileStarting");
+        QTest::newRow("a still waiting") << false;
+        QTest::newRow("an item starting") << true;
+    }
+    void stopEndsTheMenus() {
+        QFETCH(bool, whileStarting);
+        // A still whose list comes back to itself after a second's wait.
+        QTemporaryDir disc;
+        writeFiles(disc.path(), {{"VCD/INFO.VCD", info(1)},
+                                 {"VCD/LOT.VCD", lot({0})},
+                                 {"VCD/PSD.VCD", playList(1, kOff, 0, kOff, 1, 0, {1000})},
+                                 {"SEGMENT/ITEM0001.DAT", "still"}});
+        QWidget window;
+        auto* engine = new ScriptedEngine(&window);
+        engine->autoEvents = true;
+        QMenu* actions = (new QMenuBar(&window))->addMenu(QStringLiteral("Action"));
+        QAction* stop = actions->addAction(QStringLiteral("Stop"));
+        stop->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+        stop->setEnabled(false); // nothing plays yet
+        PlayerState state;
+        int opened = 0;
+        int stops = 0;
+        const auto stopCommand = [&] {
+            stop->setEnabled(false); // as the play-state machine does
+            ++stops;
+            engine->stop();
+        };
+        DiscMenuPlayer player(&window, state, *engine, actions, stop,
+                              {[&] { return disc.path(); },
+                               [&](const QString& path) {
+                                   if (++opened == 2 && whileStarting)
+                                       QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+                                   engine->open(path);
+                               },
+                               stopCommand});
+        connect(stop, &QAction::triggered, &window, stopCommand);
+        connect(stop, &QAction::triggered, &player, &DiscMenuPlayer::stopped);
+        player.offerStop(stop);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        player.refresh();
+        player.discMenuAction()->trigger();
+        QVERIFY(player.active());
+        QCOMPARE(opened, 1);
+        QVERIFY(stop->isEnabled());
+        stop->setEnabled(false); // the still has stopped at its end
+        QVERIFY(stop->isEnabled());
+        if (whileStarting) {
+            QTRY_COMPARE(opened, 2); // the wait is over: the still again, and Stop meanwhile
+            QVERIFY(!player.active());
+            QCOMPARE(stops, 2); // the key's, then the item's that had started
+            QCOMPARE(engine->state, int(MediaEngine::Stopped));
+        } else {
+            QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+            QVERIFY(!player.active());
+            QCOMPARE(stops, 1);
+        }
+        QVERIFY(!stop->isEnabled()); // nothing plays
+        QTest::qWait(1500);          // past the list's wait, which leads nowhere now
+        QCOMPARE(opened, whileStarting ? 2 : 1);
     }
 };
 

@@ -1,14 +1,18 @@
 #include "IsoImage.h"
+#include "PbcBytes.h"
 #include "platform/Failure.h"
 #include "platform/disc/DiscPaths.h"
 #include "platform/disc/DiscReader.h"
 #include "platform/disc/FileList.h"
+#include "platform/disc/PlaybackControl.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -62,6 +66,9 @@ private Q_SLOTS:
     void fileListRereadsOnlyWhenTold();
     void fileListKeepsFolderWhenItCannotBeRead();
     void unchangedImageIsNotReadAgain();
+    void copiedDiscRefusesAnythingButFiles_data();
+    void copiedDiscRefusesAnythingButFiles();
+    void menusOfAnUnchangedImageAreNotReadAgain();
 };
 
 void TestDiscPaths::init() {
@@ -337,6 +344,102 @@ void TestDiscPaths::unchangedImageIsNotReadAgain() {
     QCOMPARE(DiscPaths::lookup(iso + QStringLiteral("/Mpegav")), QString());
     QCOMPARE(DiscPaths::lookup(iso + QStringLiteral("/Videos")), QStringLiteral("VIDEOS"));
     QCOMPARE(DiscPaths::lookup(iso), QStringLiteral("VIDEOS"));
+}
+
+// A disc copied to a folder (or a drive mounted there) whose menu files or tracks are FIFOs,
+// or links to one: opening one to read would wait for a writer for ever. Each is refused as
+// what it is (a missing entry-point list only costs the entry points), or left out of the
+// track listing.
+void TestDiscPaths::copiedDiscRefusesAnythingButFiles_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("link");
+    QTest::addColumn<QString>("refusal"); // part of load()'s message; "" loads
+    for (const bool link : {false, true}) {
+        const char* how = link ? "link to a FIFO" : "FIFO";
+        const auto row = [&](const char* file, const char* refusal) {
+            QTest::addRow("%s as %s", file, how)
+                << QString::fromLatin1(file) << link << QString::fromLatin1(refusal);
+        };
+        row("VCD/INFO.VCD", "VCD/INFO.VCD is not a regular file");
+        row("VCD/LOT.VCD", "VCD/LOT.VCD is not a regular file");
+        row("VCD/PSD.VCD", "VCD/PSD.VCD is not a regular file");
+        row("VCD/ENTRIES.VCD", "");
+        row("SVCD/INFO.SVD", "The disc has no VCD/INFO.VCD");
+        row("SVCD/LOT.SVD", "SVCD/LOT.SVD is not a regular file");
+        row("SVCD/PSD.SVD", "SVCD/PSD.SVD is not a regular file");
+        row("SVCD/ENTRIES.SVD", "");
+        row("MPEGAV/AVSEQ02.DAT", "");
+        row("MPEG2/AVSEQ02.MPG", "");
+    }
+}
+
+void TestDiscPaths::copiedDiscRefusesAnythingButFiles() {
+    QFETCH(QString, file);
+    QFETCH(bool, link);
+    QFETCH(QString, refusal);
+    using namespace pbcbytes;
+    const bool super =
+        file.startsWith(QLatin1String("SVCD")) || file.startsWith(QLatin1String("MPEG2"));
+    const QString set = super ? QStringLiteral("SVCD/%1.SVD") : QStringLiteral("VCD/%1.VCD");
+    const QString tracks =
+        super ? QStringLiteral("MPEG2/AVSEQ0%1.MPG") : QStringLiteral("MPEGAV/AVSEQ0%1.DAT");
+    QByteArray infoBytes = info(1);
+    if (super) infoBytes.replace(0, 8, "SUPERVCD");
+    QTemporaryDir disc;
+    writeFiles(disc.path(), {{set.arg("INFO"), infoBytes},
+                             {set.arg("LOT"), lot({0})},
+                             {set.arg("PSD"), playList(1, kOff, kOff, kOff, 0, 0, {2})},
+                             {set.arg("ENTRIES"), QByteArray("ENTRYVCD\x02\x00\x00\x00", 12)},
+                             {tracks.arg(1), "1"},
+                             {tracks.arg(2), "2"}});
+    const QString path = disc.filePath(file);
+    QVERIFY(QFile::remove(path));
+    const QString fifo = link ? disc.filePath(QStringLiteral("pipe")) : path;
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    if (link) QCOMPARE(::symlink(QFile::encodeName(fifo).constData(), QFile::encodeName(path)), 0);
+
+    const QString folder = QFileInfo(path).path();
+    if (file.startsWith(QLatin1String("MPEG"))) {
+        QCOMPARE(DiscPaths::listFiles(folder), QStringList{QFileInfo(tracks.arg(1)).fileName()});
+        QVERIFY(!DiscPaths::isFile(path));
+        QVERIFY(pbc::PlaybackControl::present(disc.path()));
+        return;
+    }
+    QCOMPARE(pbc::PlaybackControl::present(disc.path()), refusal.isEmpty());
+    try {
+        const pbc::PlaybackControl control = pbc::PlaybackControl::load(disc.path());
+        QVERIFY2(refusal.isEmpty(), "loaded");
+        QCOMPARE(control.entryCount(), 0);
+    } catch (const Failure& f) {
+        QVERIFY2(!refusal.isEmpty() && f.description().contains(refusal),
+                 qPrintable(f.description()));
+    }
+}
+
+// The menus' files of an image are read once while the image stays the same: the player
+// asks whether the disc has menus at every change of what plays and every opening of the
+// Action menu, a still in a loop many times a second.
+void TestDiscPaths::menusOfAnUnchangedImageAreNotReadAgain() {
+    QTemporaryDir dir;
+    const QString cue = dir.filePath(QStringLiteral("menu.cue"));
+    QVERIFY(QFile::copy(media("menu.cue"), cue));
+    QVERIFY(QFile::copy(media("menu.bin"), dir.filePath(QStringLiteral("menu.bin"))));
+    DiscPaths::setDiscRoots({cue});
+    QVERIFY(pbc::PlaybackControl::present(cue));
+    const qint64 opens = DiscReader::opensMade();
+    for (int i = 0; i < 20; ++i) {
+        QVERIFY(pbc::PlaybackControl::present(cue));
+        QCOMPARE(pbc::PlaybackControl::load(cue).listOfId(1).kind, pbc::List::Selection);
+    }
+    QCOMPARE(DiscReader::opensMade(), opens);
+
+    // Another disc in the same files is read afresh: a sheet that names no disc has no menus.
+    QFile sheet(cue);
+    QVERIFY(sheet.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    sheet.write("REM nothing\n");
+    sheet.close();
+    QVERIFY(!pbc::PlaybackControl::present(cue));
+    QVERIFY(DiscReader::opensMade() > opens);
 }
 
 QTEST_GUILESS_MAIN(TestDiscPaths)

@@ -5,6 +5,7 @@
 #include "platform/Failure.h"
 #include "platform/disc/DiscReader.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 #include <QtEndian>
@@ -141,6 +142,8 @@ private Q_SLOTS:
     void damagedDiscs();
     void wildcardPatterns_data();
     void wildcardPatterns();
+    void menuWalkSeeds_data();
+    void menuWalkSeeds();
 };
 
 void TestFuzzRegressions::damagedDiscs_data() {
@@ -213,6 +216,25 @@ void TestFuzzRegressions::wildcardPatterns_data() {
 void TestFuzzRegressions::wildcardPatterns() {
     QFETCH(QByteArray, input);
     const QString problem = fuzzentry::wildcard(input);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+// The seeds of the menus' walk, among them stills whose lists come back to themselves with no
+// wait: the walk must end them, as the fuzzer checks.
+void TestFuzzRegressions::menuWalkSeeds_data() {
+    QTest::addColumn<QString>("path");
+    const QDir seeds(QStringLiteral(ORVANE_FUZZ_CORPUS "/fuzz_pbc"));
+    const QStringList names = seeds.entryList(QDir::Files);
+    QVERIFY(names.contains(QStringLiteral("still_self_loop")));
+    for (const QString& name : names)
+        QTest::newRow(qPrintable(name)) << seeds.filePath(name);
+}
+
+void TestFuzzRegressions::menuWalkSeeds() {
+    QFETCH(QString, path);
+    QFile seed(path);
+    QVERIFY(seed.open(QIODevice::ReadOnly));
+    const QString problem = fuzzentry::pbc(seed.readAll());
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 

@@ -265,6 +265,13 @@ private Q_SLOTS:
         const Step s2 = walk.itemEnded();
         QCOMPARE(s2.kind, Step::Play);
         QCOMPARE(s2.item.kind, PlayItem::Track);
+
+        // Taken when a still ends, a choice of the still's own list is the user's, no loop.
+        s.choices = {0};
+        PbcNavigator still(PlaybackControl(info(1), lot({0}), selectionList(s)));
+        QVERIFY(still.start().still);
+        QVERIFY(!still.choose(1));
+        QVERIFY(still.itemEnded().still);
     }
 
     // A still in a play list keeps the screen for the list's auto-wait.
@@ -301,6 +308,54 @@ private Q_SLOTS:
         const Step s = walk.start();
         QCOMPARE(s.kind, Step::Fail);
         QVERIFY2(s.message.contains(QStringLiteral("lead round in a loop")), qPrintable(s.message));
+    }
+
+    // A still ends as soon as it shows: lists that come back to one without any wait end
+    // with a message when they come round, as those that play nothing do. A wait or a motion
+    // item on the way makes a disc that repeats, which goes on.
+    void stillLoopsWithoutWaitEnd_data() {
+        QTest::addColumn<QByteArray>("psd");
+        QTest::addColumn<QByteArray>("lotBytes");
+        QTest::addColumn<bool>("endless");
+        QTest::newRow("still's play list to itself")
+            << playList(1, kOff, 0, kOff, 0, 0, {1000}) << lot({0}) << true;
+        QTest::newRow("stills' play lists to each other")
+            << playList(1, kOff, 2, kOff, 0, 0, {1000}) + playList(2, kOff, 0, kOff, 0, 0, {1000})
+            << lot({0, 2}) << true;
+        Selection once;
+        once.timeout = 0;
+        once.timeoutWait = 0;
+        QTest::newRow("still's selection timing out to itself")
+            << selectionList(once) << lot({0}) << true;
+        QTest::newRow("still with an auto-wait")
+            << playList(1, kOff, 0, kOff, 0, 1, {1000}) << lot({0}) << false;
+        QTest::newRow("still with a list wait")
+            << playList(1, kOff, 0, kOff, 1, 0, {1000}) << lot({0}) << false;
+        QTest::newRow("still and a track")
+            << playList(1, kOff, 0, kOff, 0, 0, {1000, 2}) << lot({0}) << false;
+        Selection timed = once;
+        timed.timeoutWait = 1;
+        QTest::newRow("still's selection with a time-out")
+            << selectionList(timed) << lot({0}) << false;
+    }
+    void stillLoopsWithoutWaitEnd() {
+        QFETCH(QByteArray, psd);
+        QFETCH(QByteArray, lotBytes);
+        QFETCH(bool, endless);
+        PbcNavigator walk(PlaybackControl(info(2), lotBytes, psd));
+        Step s = walk.start();
+        int steps = 0;
+        for (; steps < 3 * PbcNavigator::kMaxEmptyHops && s.kind != Step::Fail; ++steps) {
+            QVERIFY(s.kind == Step::Play || s.kind == Step::Wait);
+            s = s.kind == Step::Play ? walk.itemEnded() : walk.waitOver();
+        }
+        if (!endless) {
+            QVERIFY2(s.kind != Step::Fail, qPrintable(s.message));
+            return;
+        }
+        QCOMPARE(s.kind, Step::Fail);
+        QVERIFY2(s.message.contains(QStringLiteral("lead round in a loop")), qPrintable(s.message));
+        QVERIFY2(steps <= 2, qPrintable(QString::number(steps))); // when it first comes round
     }
 
     // Two lists that play something and lead to each other are a disc that repeats: no
@@ -410,7 +465,7 @@ private Q_SLOTS:
         QTest::newRow("PSD") << info(1) << lot({0}) << play.left(16)
                              << "The disc's menu list at byte 0 of PSD.SVD is cut short";
         QTest::newRow("walk") << info(1) << lot({0}) << playList(1, kOff, 0, kOff, 0, 0, {})
-                              << "without playing anything (at byte 0 of PSD.SVD)";
+                              << "without playing anything or waiting (at byte 0 of PSD.SVD)";
     }
     void namesTheSuperVideoCdsFiles() {
         QFETCH(QByteArray, infoBytes);

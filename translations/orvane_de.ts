@@ -912,8 +912,8 @@ FFmpeg %4</translation>
 <context>
     <name>PbcNavigator</name>
     <message>
-        <source>The disc&apos;s menu lists lead round in a loop without playing anything (at byte %1 of %2).</source>
-        <translation>Die Menülisten der Disc führen im Kreis, ohne etwas abzuspielen (bei Byte %1 von %2).</translation>
+        <source>The disc&apos;s menu lists lead round in a loop without playing anything or waiting (at byte %1 of %2).</source>
+        <translation>Die Menülisten der Disc führen im Kreis, ohne etwas abzuspielen oder zu warten (bei Byte %1 von %2).</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "platform/Failure.h"
 #include "platform/MediaEngine.h"
 #include "platform/MessageBox.h"
+#include "platform/Steps.h"
 #include "platform/disc/DiscPaths.h"
 #include "platform/disc/EntryPoints.h"
 
@@ -65,12 +66,32 @@ void DiscMenuPlayer::refresh() {
 }
 
 void DiscMenuPlayer::leave() {
+    const bool wasActive = active();
     navigator_.reset();
     waitTimer_.stop();
     playing_.clear();
     ended_ = true;
+    ++item_;
     state_.DiscMenu = false;
+    if (wasActive && stop_) {
+        const int playState = Steps().value([&] { return engine_.playState(); }, -1);
+        stop_->setEnabled(playState == MediaEngine::Playing || playState == MediaEngine::Paused);
+    }
     updateActions();
+}
+
+void DiscMenuPlayer::offerStop(QAction* stop) {
+    stop_ = stop;
+    connect(stop, &QAction::enabledChanged, this, [this](bool on) {
+        if (!on && active()) stop_->setEnabled(true);
+    });
+}
+
+void DiscMenuPlayer::stopped() {
+    // Stop handled while the engine was being handed an item (it yields there) would let
+    // that item play on after the menus had ended.
+    if (starting_) stopWhenStarted_ = true;
+    leave();
 }
 
 void DiscMenuPlayer::DiscMenu() {
@@ -139,11 +160,20 @@ void DiscMenuPlayer::run(PbcNavigator::Step step) {
         playing_ = path;
         still_ = step.still;
         ended_ = false;
+        ++item_;
+        if (stop_) stop_->setEnabled(true);
         updateActions();
+        const bool nested = starting_;
+        starting_ = true;
         // An entry point's track is opened there, so nothing before it is shown first.
         engine_.startNextOpenAt(start);
         hooks_.playFile(path);
         engine_.startNextOpenAt(0); // in case playing ended before the engine opened it
+        starting_ = nested;
+        if (!nested && stopWhenStarted_) {
+            stopWhenStarted_ = false;
+            hooks_.stop();
+        }
         return;
     }
     case PbcNavigator::Step::Wait:
@@ -183,7 +213,11 @@ void DiscMenuPlayer::onReadyStateChanged(int readyState) {
     // this change, which may still be sizing the window for it.
     if (still_)
         QMetaObject::invokeMethod(
-            this, [this] { itemEnded(); }, Qt::QueuedConnection);
+            this,
+            [this, item = item_] {
+                if (item == item_) itemEnded();
+            },
+            Qt::QueuedConnection);
 }
 
 bool DiscMenuPlayer::canGoNext() const {

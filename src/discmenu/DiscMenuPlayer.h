@@ -41,6 +41,11 @@ public:
     bool active() const { return navigator_ != nullptr; }
     // Leaves the menus: what plays goes on as a plain track.
     void leave();
+    // The Stop command, `stop`, stays offered while the menus lead: a still waits stopped,
+    // and items follow one another faster than a hand or a remote control presses Stop.
+    void offerStop(QAction* stop);
+    // The Stop command was given: the menus end, and so does an item that was starting.
+    void stopped();
 
     // What the list playing offers: a way on, a way back, and the numbers of its choices
     // (0 when it offers none).
@@ -83,4 +88,8 @@ private:
     QString playing_;    // the file of the item asked for
     bool still_ = false; // that item is one picture
     bool ended_ = true;  // its end has been handled
+    QAction* stop_ = nullptr;
+    quint64 item_ = 0;             // counts the items asked for, so a late end is told apart
+    bool starting_ = false;        // an item is being handed to the engine
+    bool stopWhenStarted_ = false; // Stop came while it was
 };

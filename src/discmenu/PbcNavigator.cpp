@@ -8,7 +8,7 @@ using pbc::List;
 using pbc::PlayItem;
 
 PbcNavigator::Step PbcNavigator::start() {
-    hops_ = 0;
+    timePassed();
     try {
         const List first = control_.listOfId(1);
         return enter(first.offset);
@@ -21,11 +21,15 @@ PbcNavigator::Step PbcNavigator::start() {
 // playback, as at the end of a disc.
 PbcNavigator::Step PbcNavigator::enter(std::optional<int> offset) {
     if (!offset) return Step::stop();
-    if (++hops_ > kMaxEmptyHops)
+    // A list entered again before anything took time comes round again the same way: the
+    // walk would go on for ever.
+    const bool again = entered_.contains(*offset);
+    entered_.insert(*offset);
+    if (again || ++hops_ > kMaxEmptyHops)
         return Step::failed(
             QCoreApplication::translate("PbcNavigator",
                                         "The disc's menu lists lead round in a loop without "
-                                        "playing anything (at byte %1 of %2).")
+                                        "playing anything or waiting (at byte %1 of %2).")
                 .arg(*offset)
                 .arg(control_.fileName("PSD")));
     try {
@@ -63,19 +67,25 @@ PbcNavigator::Step PbcNavigator::playFrom(int index) {
     return wait(ms);
 }
 
+// A still ends as soon as it shows: only the wait after it, if any, takes time.
 PbcNavigator::Step PbcNavigator::play(const PlayItem& item) {
-    hops_ = 0;
     Step step;
     step.kind = Step::Play;
     step.item = item;
     step.still = item.kind == PlayItem::Segment &&
                  control_.segmentPicture(item.number) == pbc::SegmentPicture::Still;
+    if (!step.still) timePassed();
     return step;
 }
 
 PbcNavigator::Step PbcNavigator::wait(int milliseconds) {
-    hops_ = 0;
+    timePassed();
     return Step::waiting(milliseconds);
+}
+
+void PbcNavigator::timePassed() {
+    hops_ = 0;
+    entered_.clear();
 }
 
 // The selection's picture has played as often as asked: then comes its time-out. A still
@@ -131,7 +141,7 @@ PbcNavigator::Step PbcNavigator::waitOver() {
 
 std::optional<PbcNavigator::Step> PbcNavigator::userGoes(std::optional<int> offset) {
     if (!offset || list_.kind == List::End) return std::nullopt;
-    hops_ = 0;
+    timePassed();
     return enter(offset);
 }
 
@@ -139,6 +149,7 @@ std::optional<PbcNavigator::Step> PbcNavigator::userGoes(std::optional<int> offs
 std::optional<PbcNavigator::Step> PbcNavigator::select(std::optional<int> offset) {
     if (!offset) return std::nullopt;
     if (list_.jumpAfterItem && phase_ == Phase::Playing) {
+        timePassed(); // the user's key, whenever it is taken
         pendingChoice_ = offset;
         return std::nullopt;
     }

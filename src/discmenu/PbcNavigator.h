@@ -2,6 +2,7 @@
 
 #include "platform/disc/PlaybackControl.h"
 
+#include <QSet>
 #include <QString>
 #include <optional>
 
@@ -38,7 +39,9 @@ public:
         }
     };
 
-    // Lists passed through without playing or waiting before the walk counts as a loop.
+    // Lists passed through without playing or waiting before the walk counts as a loop. A
+    // list entered twice in that time is one at once; a still with no wait after it passes no
+    // time.
     static constexpr int kMaxEmptyHops = 64;
 
     explicit PbcNavigator(pbc::PlaybackControl control) : control_(std::move(control)) {}
@@ -77,6 +80,8 @@ private:
     Step wait(int milliseconds);
     std::optional<Step> userGoes(std::optional<int> offset);
     std::optional<Step> select(std::optional<int> offset);
+    // Something took time (a motion item, a wait, a key): the walk's loop count starts again.
+    void timePassed();
 
     pbc::PlaybackControl control_;
     pbc::List list_;
@@ -85,4 +90,5 @@ private:
     int loopsPlayed_ = 0;
     std::optional<int> pendingChoice_;
     int hops_ = 0;
+    QSet<int> entered_; // lists entered since time last passed, by offset
 };

@@ -180,8 +180,10 @@ void Form1::wireDiscMenu() {
                                     [this](const QString& path) { PlayFile(path); },
                                     [this] { machine_.Stop(); }});
     // Whatever the user plays or stops by other means leaves the disc's menus.
-    for (QAction* a : {menu.mnuStop, menu.mnuClose, menu.mnuPlayVCD, menu.mnuOpen})
+    for (QAction* a : {menu.mnuClose, menu.mnuPlayVCD, menu.mnuOpen})
         connect(a, &QAction::triggered, discMenu_, &DiscMenuPlayer::leave);
+    connect(menu.mnuStop, &QAction::triggered, discMenu_, &DiscMenuPlayer::stopped);
+    discMenu_->offerStop(menu.mnuStop);
     connect(menu.mnuAction, &QMenu::aboutToShow, discMenu_, &DiscMenuPlayer::refresh);
     connect(engine_, &MediaEngine::readyStateChanged, discMenu_, [this] { discMenu_->refresh(); });
 }

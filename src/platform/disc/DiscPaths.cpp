@@ -297,3 +297,19 @@ QStringList DiscPaths::listFiles(const QString& folder) {
     }
     return folderEntries(folder, false);
 }
+
+QByteArray DiscPaths::discStamp(const QString& root) {
+    QStringList files;
+    {
+        const std::lock_guard lock(knownMutex);
+        if (const auto disc = known.constFind(root); disc != known.cend()) files = disc->files;
+    }
+    if (!files.isEmpty())
+        if (const QByteArray stamp = fileStamp(files); !stamp.isEmpty()) return stamp;
+    try {
+        DiscReader reader(root);
+        return reader.files().isEmpty() ? reader.volumeStamp() : fileStamp(reader.files());
+    } catch (const Failure&) {
+        return {};
+    }
+}

@@ -48,4 +48,9 @@ public:
     // sorted by name without regard to letter case. Throws Failure when the folder is
     // missing or cannot be read.
     static QStringList listFiles(const QString& folder);
+
+    // What tells the disc at a disc root from another: an image's files' identity, sizes and
+    // times (looked at without opening the image once it is known), or a device's volume
+    // descriptor. "" when it cannot be told.
+    static QByteArray discStamp(const QString& root);
 };

@@ -44,6 +44,7 @@ constexpr qint64 maxFolderBytes = 16 * 1024 * 1024;
 enum class Kind { Device, Cue, Bin, Nrg, Toc, Iso };
 
 std::atomic<qint64> folderSectors{0};
+std::atomic<qint64> discOpens{0};
 
 // Staging folders are named after the process that made them, so that one left behind by a
 // process that was killed can be told from one in use and removed by the next.
@@ -361,6 +362,7 @@ struct DiscReader::Impl {
 
 DiscReader::DiscReader(const QString& source) : d(std::make_unique<Impl>()) {
     d->source = source;
+    ++discOpens;
     d->open();
 }
 
@@ -382,6 +384,10 @@ QByteArray DiscReader::volumeStamp() {
 
 qint64 DiscReader::folderSectorsRead() {
     return folderSectors;
+}
+
+qint64 DiscReader::opensMade() {
+    return discOpens;
 }
 
 void DiscReader::removeStaleStaging() {

@@ -41,6 +41,8 @@ public:
     // How many sectors of folders all readers have read, for tests and benchmarks of what a
     // look-up costs.
     static qint64 folderSectorsRead();
+    // How many times any reader has opened its disc (an image or a device), for the same.
+    static qint64 opensMade();
 
     // Removes the staging folders (rewritten sheets handed to libcdio) that processes now
     // gone left in the temporary folder: a process killed outright cannot remove its own.

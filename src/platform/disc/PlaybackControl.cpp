@@ -3,10 +3,11 @@
 #include "../Failure.h"
 #include "DiscPaths.h"
 #include "DiscReader.h"
+#include "RegularFile.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <algorithm>
+#include <mutex>
 
 namespace pbc {
 namespace {
@@ -43,12 +44,15 @@ quint16 be16(const QByteArray& b, int at) {
 
 QByteArray readWhole(const QString& root, const QString& inside, qint64 limit, bool optional) {
     const QString path = root + QLatin1Char('/') + inside;
+    const auto missing = [&] {
+        return Failure(
+            QCoreApplication::translate("PlaybackControl", "The disc has no %1.").arg(inside));
+    };
     QByteArray bytes;
     if (DiscPaths::splitDiscPath(root)) {
         if (!DiscPaths::isFile(path)) {
             if (optional) return {};
-            throw Failure(
-                QCoreApplication::translate("PlaybackControl", "The disc has no %1.").arg(inside));
+            throw missing();
         }
         DiscFile file(root, inside);
         const qint64 size = std::min(file.size(), limit);
@@ -63,15 +67,55 @@ QByteArray readWhole(const QString& root, const QString& inside, qint64 limit, b
                              ? QString()
                              : DiscPaths::findName(root + QLatin1Char('/') + folder,
                                                    inside.section(QLatin1Char('/'), 1));
-    QFile f(name.isEmpty() ? QString()
-                           : root + QLatin1Char('/') + folder + QLatin1Char('/') + name);
-    if (name.isEmpty() || !f.open(QIODevice::ReadOnly)) {
+    if (name.isEmpty()) {
         if (optional) return {};
-        throw Failure(
-            QCoreApplication::translate("PlaybackControl", "The disc has no %1.").arg(inside));
+        throw missing();
     }
-    bytes = f.read(limit);
-    return bytes;
+    // Anything but a regular file (a FIFO would wait for a writer for ever) is refused.
+    try {
+        const RegularFile file(root + QLatin1Char('/') + folder + QLatin1Char('/') + name);
+        return file.readAt(0, std::min(file.size(), limit));
+    } catch (const Failure&) {
+        if (optional) return {};
+        throw;
+    }
+}
+
+// What load() gave for each disc seen, while the disc stays the same: the walk asks at every
+// change of what plays (a still each time it shows), and reading an image afresh opens it.
+struct Loaded {
+    QByteArray stamp;
+    std::optional<PlaybackControl> control;
+    QString failure;
+};
+constexpr qsizetype kMaxLoaded = 8;
+std::mutex loadedMutex;
+QHash<QString, Loaded> loaded; // by disc root
+
+PlaybackControl loadFromDisc(const QString& root) {
+    // A Video CD's set when the disc has one, else a Super Video CD's.
+    FileSet files = FileSet::VideoCd;
+    const auto path = [&](const char* stem) {
+        return files == FileSet::SuperVideoCd
+                   ? QStringLiteral("SVCD/%1.SVD").arg(QLatin1String(stem))
+                   : QStringLiteral("VCD/%1.VCD").arg(QLatin1String(stem));
+    };
+    QByteArray info = readWhole(root, path("INFO"), kInfoSize, true);
+    if (info.isEmpty()) {
+        files = FileSet::SuperVideoCd;
+        info = readWhole(root, path("INFO"), kInfoSize, true);
+        if (info.isEmpty()) {
+            // Neither: the message names the Video CD's.
+            files = FileSet::VideoCd;
+            info = readWhole(root, path("INFO"), kInfoSize, false);
+        }
+    }
+    const QByteArray lot = readWhole(root, path("LOT"), kMaxLotBytes, false);
+    const QByteArray psd = readWhole(root, path("PSD"), kMaxPsdBytes, false);
+    const QByteArray entries = readWhole(root, path("ENTRIES"), 2048, true);
+    PlaybackControl control(info, lot, psd, entries, files);
+    control.listOfId(1); // a disc whose first list is unreadable offers no menu
+    return control;
 }
 
 } // namespace
@@ -282,29 +326,32 @@ Entry PlaybackControl::entry(int number) const {
 }
 
 PlaybackControl PlaybackControl::load(const QString& root) {
-    // A Video CD's set when the disc has one, else a Super Video CD's.
-    FileSet files = FileSet::VideoCd;
-    const auto path = [&](const char* stem) {
-        return files == FileSet::SuperVideoCd
-                   ? QStringLiteral("SVCD/%1.SVD").arg(QLatin1String(stem))
-                   : QStringLiteral("VCD/%1.VCD").arg(QLatin1String(stem));
-    };
-    QByteArray info = readWhole(root, path("INFO"), kInfoSize, true);
-    if (info.isEmpty()) {
-        files = FileSet::SuperVideoCd;
-        info = readWhole(root, path("INFO"), kInfoSize, true);
-        if (info.isEmpty()) {
-            // Neither: the message names the Video CD's.
-            files = FileSet::VideoCd;
-            info = readWhole(root, path("INFO"), kInfoSize, false);
+    // An image or a device is kept by its stamp; a copied disc's files are read each time,
+    // which opens no image.
+    const QByteArray stamp =
+        DiscPaths::splitDiscPath(root) ? DiscPaths::discStamp(root) : QByteArray();
+    if (!stamp.isEmpty()) {
+        const std::lock_guard lock(loadedMutex);
+        const auto kept = loaded.constFind(root);
+        if (kept != loaded.cend() && kept->stamp == stamp) {
+            if (kept->control) return *kept->control;
+            throw Failure(kept->failure);
         }
     }
-    const QByteArray lot = readWhole(root, path("LOT"), kMaxLotBytes, false);
-    const QByteArray psd = readWhole(root, path("PSD"), kMaxPsdBytes, false);
-    const QByteArray entries = readWhole(root, path("ENTRIES"), 2048, true);
-    PlaybackControl control(info, lot, psd, entries, files);
-    control.listOfId(1); // a disc whose first list is unreadable offers no menu
-    return control;
+    Loaded result{stamp, std::nullopt, QString()};
+    try {
+        result.control = loadFromDisc(root);
+    } catch (const Failure& f) {
+        result.failure = f.description();
+    }
+    // A device's read errors may pass; an image's bytes say the same each time.
+    if (!stamp.isEmpty() && (result.control || DiscReader::isImageName(root))) {
+        const std::lock_guard lock(loadedMutex);
+        if (loaded.size() >= kMaxLoaded) loaded.clear();
+        loaded.insert(root, result);
+    }
+    if (!result.control) throw Failure(result.failure);
+    return *result.control;
 }
 
 bool PlaybackControl::present(const QString& root) {
