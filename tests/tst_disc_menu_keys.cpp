@@ -3,8 +3,14 @@
 // keypad, and Default Choice offered only where the list has a default; Stop by its key.
 #include "PbcBytes.h"
 #include "ScriptedEngine.h"
+#include "core/CurrentTrack.h"
+#include "core/MainMenu.h"
+#include "core/Operations.h"
 #include "core/PlayerState.h"
 #include "discmenu/DiscMenuPlayer.h"
+#include "platform/disc/FileList.h"
+#include "shell/TrackCommands.h"
+#include "tracks/TrackSteps.h"
 
 #include <QAction>
 #include <QMenu>
@@ -14,6 +20,26 @@
 #include <QWidget>
 
 using namespace pbcbytes;
+
+namespace {
+
+// Operations for a menu that never reaches the track list.
+struct NoOperations : PlayerOperations {
+    void PlayFile(const QString&) override {}
+    void PlayOutsideFile(const QString&) override {}
+    bool InsertImageHolding(const QString&) override { return false; }
+    void RefreshTrackList() override {}
+    bool CheckCdMedia(bool) override { return false; }
+    void AddRecentFile(const QString&) override {}
+    void FitWindowToPlayer(bool) override {}
+    void ReassertPlayerOptions(std::initializer_list<int>) override {}
+    void RunSizeCommand(SizeCommand) override {}
+    void StopCommand() override {}
+    void CloseCommand() override {}
+    bool isMinimized() const override { return false; }
+};
+
+} // namespace
 
 class TestDiscMenuKeys : public QObject {
     Q_OBJECT
@@ -157,6 +183,80 @@ private Q_SLOTS:
         QVERIFY(!stop->isEnabled()); // nothing plays
         QTest::qWait(1500);          // past the list's wait, which leads nowhere now
         QCOMPARE(opened, whileStarting ? 2 : 1);
+    }
+
+    // A menu of twelve choices: two digits typed in a row choose 10 to 12; a digit that no
+    // second one could follow chooses at once.
+    void twoDigitsChooseFromALongMenu_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("played"); // the track file the choice plays; "" none
+        QTest::newRow("1, 2: choice 12") << "12"
+                                         << "AVSEQ12.DAT";
+        QTest::newRow("1, 0: choice 10") << "10"
+                                         << "AVSEQ10.DAT";
+        QTest::newRow("3 at once") << "3"
+                                   << "AVSEQ03.DAT";
+        QTest::newRow("1, 5: no such choice") << "15"
+                                              << "";
+    }
+    void twoDigitsChooseFromALongMenu() {
+        QFETCH(QString, keys);
+        QFETCH(QString, played);
+        // Choice n plays list n + 1, which plays track n (AVSEQnn.DAT).
+        Selection menu;
+        QList<std::pair<QString, QByteArray>> files;
+        QList<int> units{0};
+        QByteArray lists;
+        for (int n = 1; n <= 12; ++n) {
+            const int unit = 8 + 2 * (n - 1);
+            menu.choices << unit;
+            units << unit;
+            lists += playList(n + 1, kOff, kOff, 0, 255, 0, {n + 1});
+            files.append(
+                {QStringLiteral("MPEGAV/AVSEQ%1.DAT").arg(n, 2, 10, QLatin1Char('0')), "t"});
+        }
+        menu.item = 2;
+        QByteArray psd = selectionList(menu);
+        psd.resize(64, '\0');
+        files.append({QStringLiteral("VCD/INFO.VCD"), info(13)});
+        files.append({QStringLiteral("VCD/LOT.VCD"), lot(units)});
+        files.append({QStringLiteral("VCD/PSD.VCD"), psd + lists});
+        QTemporaryDir disc;
+        writeFiles(disc.path(), files);
+
+        QWidget window;
+        auto* engine = new ScriptedEngine(&window);
+        engine->autoEvents = true;
+        QMenuBar* bar = new QMenuBar(&window);
+        QMenu* actions = bar->addMenu(QStringLiteral("Action"));
+        QAction* last = actions->addAction(QStringLiteral("last"));
+        PlayerState state;
+        QStringList opened;
+        DiscMenuPlayer player(&window, state, *engine, actions, last,
+                              {[&] { return disc.path(); },
+                               [&](const QString& path) {
+                                   opened << QFileInfo(path).fileName();
+                                   engine->open(path);
+                               },
+                               [] {}});
+        MainMenu menuItems;
+        FileList noTracks;
+        CurrentTrack current;
+        NoOperations ops;
+        TrackSteps steps(state, noTracks, current, ops);
+        TrackCommands commands(&window, menuItems, *engine, player, steps);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        player.refresh();
+        player.discMenuAction()->trigger();
+        QCOMPARE(opened, QStringList{"AVSEQ01.DAT"}); // the menu's own item
+        for (const QChar k : keys)
+            QTest::keyClick(&window, Qt::Key(Qt::Key_0 + k.digitValue()));
+        // A lone first digit would wait for a second; none of these does.
+        QTRY_COMPARE(opened.size(), played.isEmpty() ? 1 : 2);
+        QTest::qWait(TrackCommands::kDigitMilliseconds + 200);
+        QCOMPARE(opened.size(), played.isEmpty() ? 1 : 2);
+        if (!played.isEmpty()) QCOMPARE(opened.last(), played);
     }
 };
 
