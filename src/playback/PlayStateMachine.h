@@ -37,6 +37,10 @@ public:
     void onFileMenuOpened();
     void onActionMenuOpened();
 
+    // Tells the engine what follows the loaded media at their end, as continuous and loop play
+    // would go on; run at every play-state change and when the preferences change.
+    void queueFollowing();
+
     // The product name with the major and minor version, " v3.4".
     static QString idleCaption();
 
@@ -44,6 +48,7 @@ private:
     bool continuousPlay() const;
     bool loopPlay() const;
     bool hasNextTrack() const;
+    QString followingPath() const;
     void playNextTrack();
     void setSlotBorder(bool on);
 

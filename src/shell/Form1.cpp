@@ -107,6 +107,9 @@ void Form1::wireEvents() {
         sleep_.setHeld(n == MediaEngine::Playing && engine_->hasVideo());
     });
     connect(e, &MediaEngine::endOfStream, this, [this](int) { machine_.onEndOfStream(); });
+    connect(e, &MediaEngine::followed, this,
+            [this](const QString& path) { opener_.takeOver(path); });
+    connect(&preferences, &Preferences::valueChanged, this, [this] { machine_.queueFollowing(); });
     connect(e, &MediaEngine::readyStateChanged, this,
             [this](int r) { machine_.onReadyStateChange(r); });
     connect(e, &MediaEngine::error, this, [this] { errors_.onError(); });

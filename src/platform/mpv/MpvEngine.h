@@ -46,6 +46,8 @@ public:
     void pause() override;
     void stop() override;
     void open(const QString& path) override;
+    void setFollowingMedia(const QString& path) override;
+    QString followingMedia() const override { return following_; }
     void showDialog(int which) override;
 
     QString fileName() const override { return fileName_; }
@@ -110,7 +112,7 @@ protected:
 private:
     // A signal waiting in the outbox; see flushSignals().
     struct Outgoing {
-        enum Kind { Ready, PlayState, End, Error, Warning, Tracks } kind;
+        enum Kind { Ready, PlayState, End, Error, Warning, Tracks, Followed } kind;
         int a = 0;
         int b = 0;
         QString text;
@@ -123,6 +125,9 @@ private:
     void completeLoading();
     void failLoading(const QString& code, const QString& description);
     void unload(); // drops the media and queues the state signals
+    void beginLoading(const QString& path, const QString& url, int64_t entry);
+    void takeOverFollowing();
+    void dropFollowing();
     void reachedEnd();
     void openTimedOut();
     void checkAudioOutput(const QString& currentAo);
@@ -163,6 +168,12 @@ private:
     int displaySize_ = SizeDefault;
     QSize sizeLimit_;          // empty: none
     int startState_ = Playing; // the state to enter once loading completes
+    // The media loading replace others without a stop: those stop only if these fail.
+    bool replacing_ = false;
+    // What follows the loaded media (setFollowingMedia), as mpv's next playlist entry.
+    QString following_;
+    QString followingUrl_;
+    int64_t followingId_ = -1;
 
     // Which mpv playlist entry is ours; events of entries replaced since are ignored.
     int64_t entryId_ = -1;

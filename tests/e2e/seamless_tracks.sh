@@ -1,0 +1,166 @@
+#!/usr/bin/env bash
+# A Video CD plays from track to track without a seam, in the window and in full screen:
+# a 64x64 square of the picture, filmed at 30 frames a second, shows each three-second track's
+# colour for 3.0 s (within 0.1 s) with not one frame of black or of any other colour between
+# one track and the next; full screen stays full screen; the remote control (MPRIS) says
+# Playing all along. A jump (a slot pressed, the remote's Previous) shows no black either.
+[ -n "${E2E_OWN_BUS:-}" ] || E2E_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+source "$(dirname "$0")/lib.sh"
+command -v gdbus >/dev/null || fail "gdbus is missing (package libglib2.0-bin)"
+work=$(mktemp -d)
+on_exit 'rm -rf "$work"'
+on_exit '[ -n "${FILM_PID:-}" ] && kill "$FILM_PID" 2>/dev/null'
+on_exit '[ -n "${WATCH_PID:-}" ] && kill "$WATCH_PID" 2>/dev/null'
+image=$(colour_image timed4 "$work")
+use_prefs ContinousPlay=1 LoopPlay=0
+FPS=30
+
+# film X Y : films the 64x64 square around X,Y of the screen, without the pointer, until
+# stop_film.
+film() {
+  ffmpeg -hide_banner -loglevel error -y -f x11grab -draw_mouse 0 -framerate $FPS \
+    -video_size 64x64 -i "$DISPLAY+$(($1 - 32)),$(($2 - 32))" -c:v rawvideo -f nut \
+    "$work/film.nut" </dev/null &
+  FILM_PID=$!
+}
+stop_film() {
+  kill -INT "$FILM_PID"
+  wait "$FILM_PID" || true
+  FILM_PID=""
+}
+
+# frames : the filmed square frame by frame, at an even 30 frames a second, as the track whose
+# colour most of it shows (an 8x8 sample of it), 0 for black, "x" for anything else.
+frames() {
+  local c rgb=()
+  for c in "${TRACK_COLOURS[@]}"; do rgb+=("$((16#${c:0:2})),$((16#${c:2:2})),$((16#${c:4:2}))"); done
+  ffmpeg -hide_banner -loglevel error -i "$work/film.nut" -vf "scale=8:8:flags=neighbor" \
+    -r $FPS -f rawvideo -pix_fmt rgb24 - | od -An -v -tu1 -w192 |
+    awk -v colours="${rgb[*]}" '
+      BEGIN {
+        n = split(colours, rgb, " ")
+        for (i = 1; i <= n; i++) {
+          split(rgb[i], part, ",")
+          for (c = 0; c < 3; c++) want[i, c] = part[c + 1]
+        }
+      }
+      {
+        delete votes
+        for (p = 0; p < 64; p++) {
+          r = $(3 * p + 1); g = $(3 * p + 2); b = $(3 * p + 3)
+          class = "x"
+          if (r < 40 && g < 40 && b < 40) class = 0
+          for (i = 1; i <= n; i++) {
+            d = 0
+            for (c = 0; c < 3; c++) { e = $(3 * p + 1 + c) - want[i, c]; if (e < 0) e = -e; if (e > d) d = e }
+            if (d <= 40) class = i
+          }
+          votes[class]++
+        }
+        best = "x"; most = 0
+        for (k in votes) if (votes[k] > most) { most = votes[k]; best = k }
+        print best
+      }'
+}
+
+# runs : the frames as runs, "TRACK:FRAMES" each, from the first frame of a track on.
+runs() {
+  frames | awk '
+    $1 == "x" || $1 == 0 { if (!started) next }
+    { started = 1 }
+    $1 != last { if (last != "") printf "%s:%d ", last, count; last = $1; count = 0 }
+    { count++ }
+    END { if (last != "") printf "%s:%d\n", last, count }'
+}
+
+# check_film WHERE EXPECTED... : the runs of the film begin with the tracks given, each a
+# track number, "N=" for a track that must last 3.0 s (within 0.1 s), and nothing between.
+check_film() {
+  local where=$1 got i want track frames
+  shift
+  got=($(runs))
+  echo "$where: ${got[*]}"
+  [ ${#got[@]} -ge $# ] || fail "$where: the film shows ${got[*]}, expected the tracks $*"
+  i=0
+  for want in "$@"; do
+    track=${got[i]%%:*}
+    frames=${got[i]##*:}
+    [ "$track" = "${want%=}" ] ||
+      fail "$where: the film shows ${got[*]} (track:frames), expected the tracks $* in a row"
+    if [ "$want" != "${want%=}" ] && { [ "$frames" -lt $((FPS * 29 / 10)) ] || [ "$frames" -gt $((FPS * 31 / 10)) ]; }; then
+      fail "$where: track $track was on screen for $frames frames at $FPS a second, not 3.0 s: ${got[*]}"
+    fi
+    i=$((i + 1))
+  done
+}
+
+# watch_status : records every change of the player's state that MPRIS announces.
+watch_status() {
+  stdbuf -oL gdbus monitor --session --dest "org.mpris.MediaPlayer2.orvane_player.instance$PLAYER_PID" \
+    --object-path /org/mpris/MediaPlayer2 >"$work/status.log" 2>&1 &
+  WATCH_PID=$!
+  sleep 0.3
+}
+# stop_watching : ends the watch.
+stop_watching() {
+  kill "$WATCH_PID"
+  wait "$WATCH_PID" 2>/dev/null || true
+  WATCH_PID=""
+}
+# check_status WHERE : the state the remote control announced never left Playing.
+check_status() {
+  local said
+  said=$(grep -o "'PlaybackStatus': <'[A-Za-z]*'>" "$work/status.log" | sed -E "s/.*<'(.*)'>/\1/" | tr '\n' ' ' || true)
+  echo "$1: the remote control said: ${said:-nothing new}"
+  [ -z "$(echo "$said" | tr ' ' '\n' | grep -v -x -e Playing -e '')" ] ||
+    fail "$1: the remote control did not say Playing all along: $said"
+}
+
+# screen_point W : the middle of window W on the screen, "X Y".
+screen_point() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+    /Width:/ {w=$2} /Height:/ {h=$2} END {print x + int(w / 2), y + int(h / 2)}'
+}
+
+# --- in the window: tracks 1 to 4 by themselves, then a slot pressed while track 4 plays ---
+start_player "$image"
+wait_track 1
+p=$(screen_point "$WID")
+film ${p% *} ${p#* }
+wait_status Playing
+watch_status
+wait_slots 4
+wait_track 4 15
+press_slot 1 1
+wait_track 2 5
+sleep 0.5
+stop_film
+stop_watching
+check_film "in the window" 1 2= 3= 4 2
+check_status "in the window"
+press ctrl+x
+expect_exit 5
+
+# --- in full screen: F8 during track 1, tracks 2 to 4 by themselves, then the remote's
+# Previous while track 4 plays ---
+start_player "$image"
+wait_track 1
+press F8
+fs=$(wait_window 'Full Screen')
+p=$(screen_point "$fs")
+film ${p% *} ${p#* }
+wait_status Playing
+watch_status
+wait_track 2 5 "$fs"
+wait_track 4 15 "$fs"
+mpris --method org.mpris.MediaPlayer2.Player.Previous >/dev/null || fail "Previous refused"
+wait_track 3 5 "$fs"
+sleep 0.5
+stop_film
+stop_watching
+xwininfo -id "$fs" | grep -q IsViewable || fail "full screen was left"
+check_film "in full screen" 1 2= 3= 4 3
+check_status "in full screen"
+press ctrl+x
+expect_exit 5
+echo "seamless_tracks: ok"
