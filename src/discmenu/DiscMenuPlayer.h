@@ -41,6 +41,9 @@ public:
     bool active() const { return navigator_ != nullptr; }
     // Leaves the menus: what plays goes on as a plain track.
     void leave();
+    // The file the walk plays right after the item playing now ends, when it plays at once
+    // and from its start: the engine opens it ahead and goes on to it by itself. "" else.
+    QString followingPath() const;
 
     void DiscMenu();
     void choose(int number);
@@ -53,6 +56,7 @@ private:
     void follow(const std::optional<PbcNavigator::Step>& step);
     void fail(const QString& message);
     void itemEnded();
+    void onFollowed(const QString& path);
     void onReadyStateChanged(int readyState);
     void updateActions();
     QString pathFor(const pbc::PlayItem& item, double* startFraction) const;

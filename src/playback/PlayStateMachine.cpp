@@ -43,7 +43,8 @@ void PlayStateMachine::playNextTrack() {
 // What continuous or loop play goes on with at the end of the loaded media, by the tick's
 // rules (a replay before the next track); "" for nothing: the media then stop at their end.
 QString PlayStateMachine::followingPath() const {
-    if (state_.DiscMenu || state_.Unloading) return {};
+    if (state_.Unloading) return {};
+    if (state_.DiscMenu) return discMenuFollowing_ ? discMenuFollowing_() : QString();
     const QString file = Steps().value([&] { return engine_.fileName(); }, QString());
     if (file.isEmpty()) return {};
     if ((continuousPlay() || state_.ExternalFile) && loopPlay()) return file;

@@ -182,10 +182,14 @@ void Form1::wireDiscMenu() {
                                     [this](const QString& path) { PlayFile(path); },
                                     [this] { machine_.Stop(); }});
     // Whatever the user plays or stops by other means leaves the disc's menus.
-    for (QAction* a : {menu.mnuStop, menu.mnuClose, menu.mnuPlayVCD, menu.mnuOpen})
+    for (QAction* a : {menu.mnuStop, menu.mnuClose, menu.mnuPlayVCD, menu.mnuOpen}) {
         connect(a, &QAction::triggered, discMenu_, &DiscMenuPlayer::leave);
+        // What follows is continuous and loop play's again.
+        connect(a, &QAction::triggered, this, [this] { machine_.queueFollowing(); });
+    }
     connect(menu.mnuAction, &QMenu::aboutToShow, discMenu_, &DiscMenuPlayer::refresh);
     connect(engine_, &MediaEngine::readyStateChanged, discMenu_, [this] { discMenu_->refresh(); });
+    machine_.setDiscMenuFollowing([this] { return discMenu_->followingPath(); });
 }
 
 void Form1::wireRemote() {

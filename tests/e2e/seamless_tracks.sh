@@ -3,7 +3,8 @@
 # a 64x64 square of the picture, filmed at 30 frames a second, shows each three-second track's
 # colour for 3.0 s (within 0.1 s) with not one frame of black or of any other colour between
 # one track and the next; full screen stays full screen; the remote control (MPRIS) says
-# Playing all along. A jump (a slot pressed, the remote's Previous) shows no black either.
+# Playing all along. A jump (a slot pressed, the remote's Previous) shows no black either; nor
+# do the disc's menus playing the items of a list one after the other.
 [ -n "${E2E_OWN_BUS:-}" ] || E2E_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
 source "$(dirname "$0")/lib.sh"
 command -v gdbus >/dev/null || fail "gdbus is missing (package libglib2.0-bin)"
@@ -161,6 +162,25 @@ stop_watching
 xwininfo -id "$fs" | grep -q IsViewable || fail "full screen was left"
 check_film "in full screen" 1 2= 3= 4 3
 check_status "in full screen"
+press ctrl+x
+expect_exit 5
+
+# --- the disc's menus (Ctrl+D) over track 1: their first list plays tracks 1, 2 and 3 ---
+image=$(colour_image timedmenu "$work")
+start_player "$image"
+wait_track 1
+p=$(screen_point "$WID")
+film ${p% *} ${p#* }
+wait_status Playing
+watch_status
+press ctrl+d
+wait_title "$(track_caption "$image" 2)"
+wait_track 3 10
+sleep 0.5
+stop_film
+stop_watching
+check_film "in the disc's menus" 1 2= 3
+check_status "in the disc's menus"
 press ctrl+x
 expect_exit 5
 echo "seamless_tracks: ok"
