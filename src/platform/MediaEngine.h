@@ -54,8 +54,9 @@ public:
     ~MediaEngine() override = default;
 
     // Commands (2001, 2002, 2003, 2010, 2033). open() over loaded media replaces them in
-    // place: they stop only when the new ones are ready, so no stopped state comes between,
-    // and their last picture stays until the new one comes.
+    // place: the play state goes from theirs straight to the new ones' once these are ready
+    // (playStateChanged(2, 2) from playing), with no stopped state between, and their last
+    // picture stays until the new first one.
     virtual void play() = 0;
     virtual void pause() = 0;
     virtual void stop() = 0;
