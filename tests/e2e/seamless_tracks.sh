@@ -10,76 +10,16 @@ source "$(dirname "$0")/lib.sh"
 command -v gdbus >/dev/null || fail "gdbus is missing (package libglib2.0-bin)"
 work=$(mktemp -d)
 on_exit 'rm -rf "$work"'
-on_exit '[ -n "${FILM_PID:-}" ] && kill "$FILM_PID" 2>/dev/null'
 on_exit '[ -n "${WATCH_PID:-}" ] && kill "$WATCH_PID" 2>/dev/null'
 image=$(colour_image timed4 "$work")
 use_prefs ContinousPlay=1 LoopPlay=0
-FPS=30
-
-# film X Y : films the 64x64 square around X,Y of the screen, without the pointer, until
-# stop_film.
-film() {
-  ffmpeg -hide_banner -loglevel error -y -f x11grab -draw_mouse 0 -framerate $FPS \
-    -video_size 64x64 -i "$DISPLAY+$(($1 - 32)),$(($2 - 32))" -c:v rawvideo -f nut \
-    "$work/film.nut" </dev/null &
-  FILM_PID=$!
-}
-stop_film() {
-  kill -INT "$FILM_PID"
-  wait "$FILM_PID" || true
-  FILM_PID=""
-}
-
-# frames : the filmed square frame by frame, at an even 30 frames a second, as the track whose
-# colour most of it shows (an 8x8 sample of it), 0 for black, "x" for anything else.
-frames() {
-  local c rgb=()
-  for c in "${TRACK_COLOURS[@]}"; do rgb+=("$((16#${c:0:2})),$((16#${c:2:2})),$((16#${c:4:2}))"); done
-  ffmpeg -hide_banner -loglevel error -i "$work/film.nut" -vf "scale=8:8:flags=neighbor" \
-    -r $FPS -f rawvideo -pix_fmt rgb24 - | od -An -v -tu1 -w192 |
-    awk -v colours="${rgb[*]}" '
-      BEGIN {
-        n = split(colours, rgb, " ")
-        for (i = 1; i <= n; i++) {
-          split(rgb[i], part, ",")
-          for (c = 0; c < 3; c++) want[i, c] = part[c + 1]
-        }
-      }
-      {
-        delete votes
-        for (p = 0; p < 64; p++) {
-          r = $(3 * p + 1); g = $(3 * p + 2); b = $(3 * p + 3)
-          class = "x"
-          if (r < 40 && g < 40 && b < 40) class = 0
-          for (i = 1; i <= n; i++) {
-            d = 0
-            for (c = 0; c < 3; c++) { e = $(3 * p + 1 + c) - want[i, c]; if (e < 0) e = -e; if (e > d) d = e }
-            if (d <= 40) class = i
-          }
-          votes[class]++
-        }
-        best = "x"; most = 0
-        for (k in votes) if (votes[k] > most) { most = votes[k]; best = k }
-        print best
-      }'
-}
-
-# runs : the frames as runs, "TRACK:FRAMES" each, from the first frame of a track on.
-runs() {
-  frames | awk '
-    $1 == "x" || $1 == 0 { if (!started) next }
-    { started = 1 }
-    $1 != last { if (last != "") printf "%s:%d ", last, count; last = $1; count = 0 }
-    { count++ }
-    END { if (last != "") printf "%s:%d\n", last, count }'
-}
 
 # check_film WHERE EXPECTED... : the runs of the film begin with the tracks given, each a
 # track number, "N=" for a track that must last 3.0 s (within 0.1 s), and nothing between.
 check_film() {
   local where=$1 got i want track frames
   shift
-  got=($(runs))
+  got=($(film_runs "$work/film.nut"))
   echo "$where: ${got[*]}"
   [ ${#got[@]} -ge $# ] || fail "$where: the film shows ${got[*]}, expected the tracks $*"
   i=0
@@ -88,8 +28,9 @@ check_film() {
     frames=${got[i]##*:}
     [ "$track" = "${want%=}" ] ||
       fail "$where: the film shows ${got[*]} (track:frames), expected the tracks $* in a row"
-    if [ "$want" != "${want%=}" ] && { [ "$frames" -lt $((FPS * 29 / 10)) ] || [ "$frames" -gt $((FPS * 31 / 10)) ]; }; then
-      fail "$where: track $track was on screen for $frames frames at $FPS a second, not 3.0 s: ${got[*]}"
+    if [ "$want" != "${want%=}" ] &&
+      { [ "$frames" -lt $((FILM_FPS * 29 / 10)) ] || [ "$frames" -gt $((FILM_FPS * 31 / 10)) ]; }; then
+      fail "$where: track $track was on screen for $frames frames at $FILM_FPS a second, not 3.0 s: ${got[*]}"
     fi
     i=$((i + 1))
   done
@@ -117,17 +58,11 @@ check_status() {
     fail "$1: the remote control did not say Playing all along: $said"
 }
 
-# screen_point W : the middle of window W on the screen, "X Y".
-screen_point() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-    /Width:/ {w=$2} /Height:/ {h=$2} END {print x + int(w / 2), y + int(h / 2)}'
-}
-
 # --- in the window: tracks 1 to 4 by themselves, then a slot pressed while track 4 plays ---
 start_player "$image"
 wait_track 1
 p=$(screen_point "$WID")
-film ${p% *} ${p#* }
+film ${p% *} ${p#* } "$work/film.nut"
 wait_status Playing
 watch_status
 wait_slots 4
@@ -149,7 +84,7 @@ wait_track 1
 press F8
 fs=$(wait_window 'Full Screen')
 p=$(screen_point "$fs")
-film ${p% *} ${p#* }
+film ${p% *} ${p#* } "$work/film.nut"
 wait_status Playing
 watch_status
 wait_track 2 5 "$fs"
@@ -170,7 +105,7 @@ image=$(colour_image timedmenu "$work")
 start_player "$image"
 wait_track 1
 p=$(screen_point "$WID")
-film ${p% *} ${p#* }
+film ${p% *} ${p#* } "$work/film.nut"
 wait_status Playing
 watch_status
 press ctrl+d
