@@ -34,22 +34,58 @@ void ScriptedEngine::autoReady(int readyState) {
 
 void ScriptedEngine::finishLoading(const QString& path) {
     if (file != path || ready != ReadyLoading) return; // replaced or closed meanwhile
+    const bool replaced = std::exchange(replacing_, false);
     if (unplayable.contains(path)) {
-        // Unloaded before the error goes out, so its handler finds the engine empty.
+        // Media replaced without a stop stop first; unloaded before the error goes out, so
+        // its handler finds the engine empty.
         file.clear();
+        following.clear();
         resizeToPicture();
+        if (replaced) autoState(Stopped);
         autoState(Closed);
         autoReady(ReadyNone);
         Q_EMIT error();
         return;
     }
     autoReady(ReadyComplete);
-    autoState(Playing);
+    if (replaced && state == Playing)
+        playStarted(Playing);
+    else
+        autoState(Playing);
+}
+
+// New media start in the state the old ones were in: the change goes out all the same.
+void ScriptedEngine::playStarted(int newState) {
+    if (!autoEvents) return;
+    const int old = state;
+    state = newState;
+    Q_EMIT playStateChanged(old, newState);
 }
 
 void ScriptedEngine::playToEnd() {
-    raisePlayState(Stopped);
-    raiseEnd();
+    if (following.isEmpty()) {
+        raisePlayState(Stopped);
+        raiseEnd();
+        return;
+    }
+    // What follows takes over as the real engine's does, with or without autoEvents.
+    const QString next = std::exchange(following, QString());
+    const bool automatic = std::exchange(autoEvents, true);
+    file = next;
+    at = 0;
+    ready = ReadyLoading;
+    replacing_ = true;
+    Q_EMIT followed(next);
+    const auto finish = [this, next, automatic] {
+        autoEvents = true;
+        finishLoading(next);
+        autoEvents = automatic;
+    };
+    autoEvents = automatic;
+    if (queued)
+        QMetaObject::invokeMethod(this, finish, Qt::QueuedConnection);
+    else
+        finish();
 }
 
 void ScriptedEngine::resizeToPicture() {
@@ -88,13 +124,14 @@ void ScriptedEngine::stop() {
     if (!file.isEmpty()) autoState(Stopped);
 }
 
-// The previous media stop at once and the new file reports loading before open() returns;
-// the rest follows once it has loaded.
+// The new file reports loading before open() returns; the rest follows once it has loaded.
 void ScriptedEngine::open(const QString& path) {
     const double start = std::exchange(nextStart, 0.0);
     record(QStringLiteral("open:") + path);
     check("open");
-    if (state == Playing || state == Paused) autoState(Stopped);
+    // Media playing or paused stay until the new ones are ready (or fail).
+    replacing_ = state == Playing || state == Paused;
+    following.clear();
     file = path;
     at = start; // a new file starts at its beginning, or where it was asked to
     resizeToPicture();
@@ -105,6 +142,12 @@ void ScriptedEngine::open(const QString& path) {
             this, [this, path] { finishLoading(path); }, Qt::QueuedConnection);
     else
         finishLoading(path);
+}
+
+void ScriptedEngine::setFollowingMedia(const QString& path) {
+    check("setFollowingMedia");
+    if (!path.isEmpty() && file.isEmpty()) throw Failure(failure);
+    following = path;
 }
 
 void ScriptedEngine::seekTo(double seconds) {
@@ -187,6 +230,7 @@ void ScriptedEngine::setFileName(const QString& path) {
     check("setFileName");
     file = path;
     if (path.isEmpty()) {
+        following.clear();
         resizeToPicture();
         autoState(Closed);
         if (ready != ReadyNone) autoReady(ReadyNone);

@@ -41,6 +41,7 @@ public:
     QStringList unplayable;      // paths whose loading ends in an error, as a damaged file's does
     QList<MediaTrack> trackList; // what tracks() answers; setTracks() announces a change
     QList<double> chapterList;   // what chapters() answers
+    QString following;           // what setFollowingMedia() last set, "" for nothing
     int channel = ChannelStereo;
 
     // The playback commands among the calls: play, pause, stop, open:..., fileName:...
@@ -52,6 +53,8 @@ public:
     void stop() override;
     void open(const QString& path) override;
     void startNextOpenAt(double seconds) override { nextStart = std::max(0.0, seconds); }
+    void setFollowingMedia(const QString& path) override;
+    QString followingMedia() const override { return following; }
     void showDialog(int which) override;
     QString fileName() const override;
     void setFileName(const QString& path) override;
@@ -94,7 +97,8 @@ public:
     void raiseEnd() { Q_EMIT endOfStream(0); }
     void raiseError() { Q_EMIT error(); }
     void setTracks(const QList<MediaTrack>& list);
-    // The media run out as the real engine reports it: stopped first, then the end.
+    // The media run out as the real engine reports it: stopped first, then the end; or, with
+    // media to follow, those take over (followed, then ready and playing, or the failure).
     void playToEnd();
     void resizeToPicture();
 
@@ -102,6 +106,8 @@ private:
     void autoState(int newState);
     void autoReady(int readyState);
     void finishLoading(const QString& path);
+    void playStarted(int newState);
+    bool replacing_ = false; // the media loading replace others without a stop
     void check(const char* member) const;
     void record(const QString& call) { calls << call; }
 };

@@ -31,6 +31,9 @@ public:
         connect(&e, &MediaEngine::error, this, [this] { log << QStringLiteral("error"); });
         connect(&e, &MediaEngine::displaySizeChanged, this,
                 [this](int s) { log << QStringLiteral("size %1").arg(s); });
+        connect(&e, &MediaEngine::followed, this, [this](const QString& path) {
+            log << QStringLiteral("follow ") + QFileInfo(path).fileName();
+        });
     }
     QStringList log;
 };
@@ -43,16 +46,19 @@ std::unique_ptr<MediaEngine> makeEngine(const QString& kind) {
     return scripted;
 }
 
-// Runs one step: "open FILE", "from SECONDS" (startNextOpenAt), "play", "pause", "stop",
-// "close" (setFileName("")), "size N" are engine calls; "loaded" waits until the file plays, "end"
-// until the media ran out (the scripted engine is told to run out). Returns whether the step was an
-// engine call.
+// Runs one step: "open FILE", "from SECONDS" (startNextOpenAt), "follow FILE"
+// (setFollowingMedia, "follow" alone for nothing), "play", "pause", "stop", "close"
+// (setFileName("")), "size N" are engine calls; "loaded" waits until the file plays, "end"
+// until the media ran out (the scripted engine is told to run out). Returns whether the step
+// was an engine call.
 bool runStep(MediaEngine& e, const QString& step) {
     const QString arg = step.section(QLatin1Char(' '), 1);
     if (step.startsWith(QLatin1String("open "))) {
         e.open(media(arg));
     } else if (step.startsWith(QLatin1String("from "))) {
         e.startNextOpenAt(arg.toDouble());
+    } else if (step.startsWith(QLatin1String("follow"))) {
+        e.setFollowingMedia(arg.isEmpty() ? QString() : media(arg));
     } else if (step == QLatin1String("play")) {
         e.play();
     } else if (step == QLatin1String("pause")) {
@@ -120,10 +126,17 @@ private Q_SLOTS:
              {"ready 1", "|", "ready 4", "play 0>2"},
              2,
              4},
+            // Loaded media stay until the new ones are ready: playing is reported again.
             {"open over playing media",
              playing,
              {"open vcdclip.mpg"},
-             {"play 2>0", "ready 1", "|", "ready 4", "play 0>2"},
+             {"ready 1", "|", "ready 4", "play 2>2"},
+             2,
+             4},
+            {"open over paused media",
+             playing + QStringList{"pause"},
+             {"open vcdclip.mpg"},
+             {"ready 1", "|", "ready 4", "play 1>2"},
              2,
              4},
             {"stop", playing, {"stop"}, {"play 2>0", "|"}, 0, 4},
@@ -159,9 +172,40 @@ private Q_SLOTS:
             {"open a broken file over playing media",
              playing,
              {"open random.mpg"},
-             {"play 2>0", "ready 1", "|", "play 0>6", "ready 0", "error"},
+             {"ready 1", "|", "play 2>0", "play 0>6", "ready 0", "error"},
              6,
              0},
+            // What follows takes over at the end without a stop.
+            {"play to the end, another file following",
+             playing + QStringList{"follow vcdclip.mpg"},
+             {"end"},
+             {"follow vcdclip.mpg", "ready 4", "play 2>2"},
+             2,
+             4},
+            {"play to the end, the same file following",
+             playing + QStringList{"follow clip.mpg"},
+             {"end"},
+             {"follow clip.mpg", "ready 4", "play 2>2"},
+             2,
+             4},
+            {"play to the end, a broken file following",
+             playing + QStringList{"follow random.mpg"},
+             {"end"},
+             {"follow random.mpg", "play 2>0", "play 0>6", "ready 0", "error"},
+             6,
+             0},
+            {"play to the end, the following file taken back",
+             playing + QStringList{"follow vcdclip.mpg", "follow"},
+             {"end"},
+             {"play 2>0", "end 0"},
+             0,
+             4},
+            {"open drops what was to follow",
+             playing + QStringList{"follow vcdclip.mpg", "open clip.mpg", "loaded"},
+             {"end"},
+             {"play 2>0", "end 0"},
+             0,
+             4},
             {"close", playing, {"close"}, {"play 2>6", "ready 0", "|"}, 6, 0},
             {"close while paused",
              playing + QStringList{"pause"},

@@ -55,23 +55,34 @@ private Q_SLOTS:
         QVERIFY(f.bordered().isEmpty());
     }
 
-    void stopsOnlyWhatIsLoaded_data() {
+    // What is loaded is not stopped first: the engine's open replaces it in place, so no
+    // stopped state comes between two files. Only a path refused at once stops it.
+    void replacesWhatIsLoaded_data() {
         QTest::addColumn<int>("state");
-        QTest::addColumn<bool>("stops");
-        QTest::newRow("closed") << int(MediaEngine::Closed) << false;
-        QTest::newRow("playing") << int(MediaEngine::Playing) << true;
-        QTest::newRow("paused") << int(MediaEngine::Paused) << true;
-        QTest::newRow("stopped") << int(MediaEngine::Stopped) << true;
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList open{"open:/media/a.mpg"};
+        const QStringList stopped = open + QStringList{"stop"};
+        QTest::newRow("closed") << int(MediaEngine::Closed) << false << open;
+        QTest::newRow("playing") << int(MediaEngine::Playing) << false << open;
+        QTest::newRow("paused") << int(MediaEngine::Paused) << false << open;
+        QTest::newRow("stopped") << int(MediaEngine::Stopped) << false << open;
+        QTest::newRow("closed, refused") << int(MediaEngine::Closed) << true << open;
+        QTest::newRow("playing, refused") << int(MediaEngine::Playing) << true << stopped;
+        QTest::newRow("paused, refused") << int(MediaEngine::Paused) << true << stopped;
+        QTest::newRow("stopped, refused") << int(MediaEngine::Stopped) << true << stopped;
     }
-    void stopsOnlyWhatIsLoaded() {
+    void replacesWhatIsLoaded() {
         QFETCH(int, state);
-        QFETCH(bool, stops);
+        QFETCH(bool, refused);
+        QFETCH(QStringList, expected);
         PlayerFixture f;
         f.engine->state = state;
+        f.engine->file = QStringLiteral("/media/before.mpg");
+        if (refused) f.engine->failing << QStringLiteral("open");
         f.form->PlayFile(QStringLiteral("/media/a.mpg"));
-        const QStringList expected =
-            stops ? QStringList{"stop", "open:/media/a.mpg"} : QStringList{"open:/media/a.mpg"};
         QCOMPARE(f.engine->commands(), expected);
+        QCOMPARE(f.messages.size(), refused ? 1 : 0);
     }
 
     void closeRequestDuringTheFirstYieldOpensNothing() {

@@ -1,6 +1,7 @@
 #include "PlayerFixture.h"
 #include "settings/frmOptions.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -151,6 +152,94 @@ private Q_SLOTS:
         f.engine->calls.clear();
         f.form->playback().onTick();
         QCOMPARE(f.engine->commands(), QStringList{QStringLiteral("play")});
+    }
+
+    // What the engine is to go on with at the end, by the tick's rules: a replay before the
+    // next track, the next only for a list track, nothing in the disc's menus.
+    void followingKeepsTheTicksRules_data() {
+        QTest::addColumn<bool>("continuous");
+        QTest::addColumn<bool>("loop");
+        QTest::addColumn<int>("current"); // of three tracks; -1 for a file from outside
+        QTest::addColumn<bool>("discMenu");
+        QTest::addColumn<int>("expected"); // track; -1 the file itself; -2 nothing
+        QTest::newRow("continuous: the next track") << true << false << 0 << false << 1;
+        QTest::newRow("continuous, last track: nothing") << true << false << 2 << false << -2;
+        QTest::newRow("continuous and loop: the same track") << true << true << 0 << false << 0;
+        QTest::newRow("loop alone, list track: nothing") << false << true << 0 << false << -2;
+        QTest::newRow("loop alone, outside file: itself") << false << true << -1 << false << -1;
+        QTest::newRow("continuous, outside file: nothing") << true << false << -1 << false << -2;
+        QTest::newRow("neither: nothing") << false << false << 0 << false << -2;
+        QTest::newRow("disc menu: nothing") << true << true << 0 << true << -2;
+    }
+    void followingKeepsTheTicksRules() {
+        QFETCH(bool, continuous);
+        QFETCH(bool, loop);
+        QFETCH(int, current);
+        QFETCH(bool, discMenu);
+        QFETCH(int, expected);
+        PlayerFixture f;
+        const QString outside = QStringLiteral("/media/film.mpg");
+        playTrack(f, 3, std::max(current, 0), continuous, loop);
+        if (current < 0) {
+            f.form->state.ExternalFile = true;
+            f.form->PlayFile(outside);
+        }
+        f.form->state.DiscMenu = discMenu;
+        f.engine->raisePlayState(MediaEngine::Playing);
+        const QString wanted = expected == -2   ? QString()
+                               : expected == -1 ? outside
+                                                : f.track(expected);
+        QCOMPARE(f.engine->following, wanted);
+    }
+
+    void optionsChangeWhatFollows() {
+        PlayerFixture f;
+        playTrack(f, 3, 0, false, false);
+        QCOMPARE(f.engine->following, QString());
+        f.form->options().setChks(1, 1);
+        QCOMPARE(f.engine->following, f.track(1));
+        f.form->options().setChks(2, 1);
+        QCOMPARE(f.engine->following, f.track(0));
+        f.form->options().setChks(1, 0);
+        QCOMPARE(f.engine->following, QString());
+    }
+
+    // The next track takes over without a stop: the strip, the caption and the recent files
+    // show it as if it had been opened, the size chosen holds, the menus stay as they are.
+    void followingTrackTakesOverWithoutAStop() {
+        PlayerFixture f;
+        f.form->state.SizeMode = QStringLiteral("full");
+        playTrack(f, 3, 0, true, false);
+        f.engine->raiseReady(MediaEngine::ReadyComplete);
+        f.form->RunSizeCommand(PlayerOperations::SizeCommand::FullScreen);
+        f.engine->calls.clear();
+        QSignalSpy states(f.engine, &MediaEngine::playStateChanged);
+        f.engine->playToEnd();
+        QVERIFY(f.engine->commands().isEmpty());
+        QCOMPARE(states.size(), 1);
+        QCOMPARE(states.at(0), (QVariantList{2, 2}));
+        QCOMPARE(f.form->currentTrack.index(), qint16(1));
+        QCOMPARE(f.bordered(), QList<int>{1});
+        QCOMPARE(f.form->windowTitle(), QStringLiteral("Orvane Player : ") + f.track(1).toLower());
+        QCOMPARE(f.form->recentFiles().pathOf(1), f.track(1));
+        QCOMPARE(f.engine->display, int(MediaEngine::SizeFullScreen));
+        QCOMPARE(menuState(*f.form), QStringLiteral("011100 off"));
+        QVERIFY(!f.form->state.EndOfStreamSeen);
+        QCOMPARE(f.engine->following, f.track(2));
+    }
+
+    // A following track that cannot be played ends as an advance to it did: stopped, then
+    // closed, and the error told.
+    void brokenFollowingTrackIsReported() {
+        PlayerFixture f;
+        playTrack(f, 3, 0, true, false);
+        f.engine->unplayable << f.track(1);
+        f.engine->playToEnd();
+        QCOMPARE(f.messages, QStringList{QStringLiteral("Error : E1\r\nBroken media.")});
+        QCOMPARE(menuState(*f.form), QStringLiteral("100011 on"));
+        QCOMPARE(f.form->currentTrack.index(), qint16(1));
+        QVERIFY(f.bordered().isEmpty());
+        QCOMPARE(f.engine->state, int(MediaEngine::Closed));
     }
 
     void closeArmsSuppressErrorAndUnloads() {

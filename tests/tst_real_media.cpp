@@ -23,7 +23,11 @@ void copyPart(const QString& from, const QString& to, qint64 bytes) {
 class TestRealMedia : public QObject, RealPlayerFixture {
     Q_OBJECT
 
-    bool playing() const { return engine->playState() == MediaEngine::Playing; }
+    // The file opened last plays: what played before stays Playing while it loads.
+    bool playing() const {
+        return engine->readyState() == MediaEngine::ReadyComplete &&
+               engine->playState() == MediaEngine::Playing;
+    }
 
 private Q_SLOTS:
     void initTestCase() { setUpEngine(); }

@@ -2,7 +2,11 @@
 // come. Over the session bus the desktop's screensaver service is asked (a stand-in service
 // here records the calls); without a bus, on X, the X server's own screensaver is kept back,
 // which shows on screen.
+#define QTEST_QPA_MOUSE_HANDLING
 #include "RealPlayerFixture.h"
+#include "platform/Paths.h"
+#include "platform/disc/FileList.h"
+#include "tracks/TrackStrip.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -62,6 +66,21 @@ class TestSleep : public QObject, RealPlayerFixture {
     }
     void press(Qt::Key key) { QTest::keyClick(form.get(), key, Qt::ControlModifier); }
 
+    // The stand-in screensaver on the bus, until the guard goes.
+    [[nodiscard]] static auto offer(QDBusConnection& bus, ScreenSaverService& service) {
+        const bool offered = bus.registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"),
+                                                &service, QDBusConnection::ExportAllSlots) &&
+                             bus.registerService(QStringLiteral("org.freedesktop.ScreenSaver"));
+        if (!offered) qFatal("the stand-in screensaver could not be offered on the bus");
+        return qScopeGuard([bus]() mutable {
+            bus.unregisterService(QStringLiteral("org.freedesktop.ScreenSaver"));
+            bus.unregisterObject(QStringLiteral("/org/freedesktop/ScreenSaver"));
+        });
+    }
+
+    static inline const QString inhibit = QStringLiteral("Inhibit Orvane Player Playing a video");
+    static inline const QString released = QStringLiteral("UnInhibit held");
+
 private Q_SLOTS:
     void initTestCase() {
         QCoreApplication::setApplicationName(QStringLiteral("Orvane Player"));
@@ -80,15 +99,7 @@ private Q_SLOTS:
         QDBusConnection bus = QDBusConnection::sessionBus();
         if (!bus.isConnected()) QSKIP("no session bus");
         ScreenSaverService service;
-        QVERIFY(bus.registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"), &service,
-                                   QDBusConnection::ExportAllSlots));
-        QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.ScreenSaver")));
-        const auto unregister = qScopeGuard([&] {
-            bus.unregisterService(QStringLiteral("org.freedesktop.ScreenSaver"));
-            bus.unregisterObject(QStringLiteral("/org/freedesktop/ScreenSaver"));
-        });
-        const QString inhibit = QStringLiteral("Inhibit Orvane Player Playing a video");
-        const QString released = QStringLiteral("UnInhibit held");
+        const auto unregister = offer(bus, service);
 
         playLong();
         QTRY_COMPARE_WITH_TIMEOUT(service.calls, QStringList{inhibit}, kWait);
@@ -110,6 +121,42 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(service.calls.size(), 8, kWait);
         QCOMPARE(service.calls.last(), released);
         QVERIFY(service.held.isEmpty());
+    }
+
+    // From track to track, by itself and by a slot pressed with the mouse, the one hold taken
+    // at the first track stays until the disc has played to its end.
+    void heldFromTrackToTrack() {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        if (!bus.isConnected()) QSKIP("no session bus");
+        ScreenSaverService service;
+        const auto unregister = offer(bus, service);
+        form->preferences.setValue(Preferences::ContinousPlay, 1);
+        form->driveProbe().insertImage(kMedia + QStringLiteral("/timed4.cue"));
+        form->RefreshTrackList();
+        const QStringList tracks = form->File1().entries();
+        QCOMPARE(tracks.size(), 4);
+        const auto track = [&](int i) {
+            return paths::join(form->state.TrackFolder, tracks.at(i));
+        };
+        form->PlayFile(track(0));
+        QTRY_COMPARE_WITH_TIMEOUT(service.calls, QStringList{inhibit}, kWait);
+
+        // The pointer comes onto the third slot from below, which shows its button, and
+        // presses it.
+        TrackStrip& strip = form->Frame1();
+        const auto at = [&](QWidget* w, QPoint p) { return w->mapTo(form.get(), p); };
+        QWindow* window = form->windowHandle();
+        QTest::mouseMove(window, at(&form->client(), QPoint(4, strip.height() + 4)));
+        QTest::mouseMove(window, at(strip.Lbl1(2), strip.Lbl1(2)->rect().center()));
+        QTRY_VERIFY(strip.Cmd1(2)->isVisible());
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          at(strip.Lbl1(2), strip.Lbl1(2)->rect().center()));
+        QTRY_COMPARE_WITH_TIMEOUT(engine->fileName(), track(2), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(engine->fileName(), track(3), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(engine->playState(), int(MediaEngine::Stopped), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(service.calls, (QStringList{inhibit, released}), kWait);
+        QTest::qWait(300);
+        QCOMPARE(service.calls, (QStringList{inhibit, released}));
     }
 
     // Run on X without a session bus, with the X screensaver set to blank after a second.

@@ -56,6 +56,8 @@ DiscMenuPlayer::DiscMenuPlayer(QWidget* window, PlayerState& state, MediaEngine&
     });
     connect(&engine_, &MediaEngine::readyStateChanged, this,
             [this](int r) { onReadyStateChanged(r); });
+    connect(&engine_, &MediaEngine::followed, this,
+            [this](const QString& path) { onFollowed(path); });
     // The engine's own message tells what went wrong; the walk cannot go on without the item.
     connect(&engine_, &MediaEngine::error, this, [this] { leave(); });
 }
@@ -200,6 +202,47 @@ void DiscMenuPlayer::itemEnded() {
     if (!navigator_ || ended_) return;
     ended_ = true;
     run(navigator_->itemEnded());
+}
+
+QString DiscMenuPlayer::followingPath() const {
+    if (!navigator_ || ended_ || still_ || !sameFile(engine_.fileName(), playing_)) return {};
+    // The walk as it would go at the end, tried on a copy.
+    PbcNavigator walk = *navigator_;
+    const PbcNavigator::Step step = walk.itemEnded();
+    if (step.kind != PbcNavigator::Step::Play) return {};
+    try {
+        double start = 0;
+        const QString path = pathFor(step.item, &start);
+        return start > 0 ? QString() : path;
+    } catch (const Failure&) {
+        return {}; // told when the walk gets there
+    }
+}
+
+// The engine went on by itself to the item that follows: the walk goes on with it as if it
+// had been played the usual way.
+void DiscMenuPlayer::onFollowed(const QString& path) {
+    if (!navigator_ || ended_) return;
+    ended_ = true;
+    const PbcNavigator::Step step = navigator_->itemEnded();
+    double start = 0;
+    QString expected;
+    if (step.kind == PbcNavigator::Step::Play) {
+        try {
+            expected = pathFor(step.item, &start);
+        } catch (const Failure&) {
+        }
+    }
+    if (!sameFile(expected, path) || start > 0) {
+        leave(); // not the walk's: what plays goes on as a plain track
+        return;
+    }
+    playing_ = path;
+    still_ = step.still;
+    ended_ = false;
+    ++item_;
+    if (stop_) stop_->setEnabled(true);
+    updateActions();
 }
 
 void DiscMenuPlayer::onReadyStateChanged(int readyState) {

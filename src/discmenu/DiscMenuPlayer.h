@@ -53,6 +53,10 @@ public:
     bool canGoPrevious() const;
     int highestChoice() const;
 
+    // The file the walk plays right after the item playing now ends, when it plays at once
+    // and from its start: the engine opens it ahead and goes on to it by itself. "" else.
+    QString followingPath() const;
+
     void DiscMenu();
     void choose(int number);
     void Next();
@@ -69,6 +73,7 @@ private:
     void follow(const std::optional<PbcNavigator::Step>& step);
     void fail(const QString& message);
     void itemEnded();
+    void onFollowed(const QString& path);
     void onReadyStateChanged(int readyState);
     void updateActions();
     // The file that plays `item`, and where in it an entry point starts, in seconds.

@@ -53,7 +53,10 @@ public:
     using QWidget::QWidget;
     ~MediaEngine() override = default;
 
-    // Commands (2001, 2002, 2003, 2010, 2033).
+    // Commands (2001, 2002, 2003, 2010, 2033). open() over loaded media replaces them in
+    // place: the play state goes from theirs straight to the new ones' once these are ready
+    // (playStateChanged(2, 2) from playing), with no stopped state between, and their last
+    // picture stays until the new first one.
     virtual void play() = 0;
     virtual void pause() = 0;
     virtual void stop() = 0;
@@ -61,6 +64,14 @@ public:
     // Where the next open() starts its media, in seconds (0: at the start), so that nothing
     // before it is shown. That open takes it, whether it succeeds or fails.
     virtual void startNextOpenAt(double seconds) = 0;
+
+    // The media that follow the loaded ones when these reach their end by themselves: opened
+    // ahead while these play, so that their first picture follows the last one without a
+    // pause (followed()). The path of the loaded media plays them again. "" (as after every
+    // open and unload) lets the media stop at their end. A path that cannot be opened throws
+    // Failure and leaves nothing to follow; so does any path while nothing is loaded.
+    virtual void setFollowingMedia(const QString& path) = 0;
+    virtual QString followingMedia() const = 0;
     virtual void showDialog(int which) = 0;
 
     // Properties (1026, 1068, 1032, -525).
@@ -137,6 +148,11 @@ Q_SIGNALS:
     void error();                                           // 3010
     void warning(int type, int param, const QString& text); // 3009
     void readyStateChanged(int readyState);                 // -609
+    // The following media took over at the end of the loaded ones, without a stop: from now
+    // fileName() reads `path` and readyState() loading; readyStateChanged(4) and then
+    // playStateChanged(2, 2) come once they play. Media that fail to load report, as any
+    // do: playStateChanged(2, 0), playStateChanged(0, 6), readyStateChanged(0), error().
+    void followed(const QString& path);
     void displaySizeChanged(int size); // whoever changed it: a command, Esc, a double-click
     void volumeChanged(int percent, bool muted); // whoever changed it: a call, the slider
     void seeked(double seconds);                 // a seek has landed

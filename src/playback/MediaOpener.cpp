@@ -20,7 +20,10 @@ void MediaOpener::PlayFile(const QString& path) {
 
     for (QAction* a : {menu_.mnuStop, menu_.mnuPause, menu_.mnuOpen, menu_.mnuPlayVCD})
         a->setEnabled(false);
-    if (engine_.playState() != MediaEngine::Closed) engine_.stop();
+    // What is loaded is not stopped first: the engine's open replaces it in place, so that
+    // no stopped state (with its default size, its idle remote control and screensaver)
+    // comes between two tracks. Only a path refused at once stops it, below.
+    const bool loaded = engine_.playState() != MediaEngine::Closed;
 
     // From here a failing step is skipped; a failure of any of them is reported below.
     Steps steps;
@@ -32,12 +35,26 @@ void MediaOpener::PlayFile(const QString& path) {
     // A closing window neither reports nor sizes: its message would outlive it.
     if (unloadingAfterYield(window_, state_)) return;
 
-    if (steps.anyFailed())
+    if (steps.anyFailed()) {
+        // What still plays stops, as it would have before a refused open.
+        if (loaded) tryStep([&] { engine_.stop(); });
         reportFailure(steps.lastError());
-    else {
+    } else {
         menu_.mnuClose->setEnabled(true);
         applySizeMode();
     }
+}
+
+// The engine went on to the media that follow the ended ones (continuous or loop play) by
+// itself: the track is marked and the size applied as PlayFile does, with nothing stopped
+// or opened, and the menus stay as they are while playing.
+void MediaOpener::takeOver(const QString& path) {
+    if (state_.Unloading) return;
+    timer_.stop();
+    state_.PlayingFromList = false;
+    markTrack(path);
+    menu_.mnuClose->setEnabled(true);
+    applySizeMode();
 }
 
 void MediaOpener::markTrack(const QString& path) {

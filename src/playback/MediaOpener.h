@@ -32,6 +32,8 @@ public:
 
     // Throws Failure when a step before the open fails; the open's own failure is reported.
     void PlayFile(const QString& path);
+    // The engine's followed(): `path` took over from the ended media by itself.
+    void takeOver(const QString& path);
 
 private:
     void markTrack(const QString& path);

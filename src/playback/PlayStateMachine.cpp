@@ -40,6 +40,29 @@ void PlayStateMachine::playNextTrack() {
     ops_.PlayFile(paths::join(state_.TrackFolder, fileList_.entries().at(current_.index() + 1)));
 }
 
+// What continuous or loop play goes on with at the end of the loaded media, by the tick's
+// rules (a replay before the next track); "" for nothing: the media then stop at their end.
+QString PlayStateMachine::followingPath() const {
+    if (state_.Unloading) return {};
+    if (state_.DiscMenu) return discMenuFollowing_ ? discMenuFollowing_() : QString();
+    const QString file = Steps().value([&] { return engine_.fileName(); }, QString());
+    if (file.isEmpty()) return {};
+    if ((continuousPlay() || state_.ExternalFile) && loopPlay()) return file;
+    if (!state_.ExternalFile && continuousPlay() && hasNextTrack())
+        return paths::join(state_.TrackFolder, fileList_.entries().at(current_.index() + 1));
+    return {};
+}
+
+// The engine opens what follows ahead and goes on to it by itself at the end, without a stop
+// (the engine's followed()); an engine that cannot leaves the end to the stopped branch and
+// the tick, which then report what goes wrong.
+void PlayStateMachine::queueFollowing() {
+    const QString path = followingPath();
+    tryStep([&] {
+        if (engine_.followingMedia() != path) engine_.setFollowingMedia(path);
+    });
+}
+
 void PlayStateMachine::setSlotBorder(bool on) {
     const int slot = current_.index();
     if (slot >= 0 && slot < TrackStrip::kSlots) current_.mark(slot, on);
@@ -94,6 +117,7 @@ void PlayStateMachine::onPlayStateChange(int oldState, int newState) {
     default:
         break;
     }
+    queueFollowing();
     const bool fullScreen =
         steps.value([&] { return engine_.displaySize(); }, -1) == MediaEngine::SizeFullScreen;
     if (fullScreen)

@@ -3,6 +3,9 @@
 #include "core/MainMenu.h"
 #include "core/Operations.h"
 
+#include <functional>
+#include <utility>
+
 class CurrentTrack;
 class FileList;
 class MediaEngine;
@@ -37,6 +40,14 @@ public:
     void onFileMenuOpened();
     void onActionMenuOpened();
 
+    // Tells the engine what follows the loaded media at their end, as continuous and loop play
+    // would go on; run at every play-state change and when the preferences change.
+    void queueFollowing();
+    // What the disc's menus go on with when they lead playback ("" for nothing).
+    void setDiscMenuFollowing(std::function<QString()> following) {
+        discMenuFollowing_ = std::move(following);
+    }
+
     // The product name with the major and minor version, " v3.4".
     static QString idleCaption();
 
@@ -44,6 +55,7 @@ private:
     bool continuousPlay() const;
     bool loopPlay() const;
     bool hasNextTrack() const;
+    QString followingPath() const;
     void playNextTrack();
     void setSlotBorder(bool on);
 
@@ -56,4 +68,5 @@ private:
     QTimer& timer_;
     MainMenu& menu_;
     PlayerOperations& ops_;
+    std::function<QString()> discMenuFollowing_;
 };

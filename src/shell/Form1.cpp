@@ -108,6 +108,9 @@ void Form1::wireEvents() {
         sleep_.setHeld(n == MediaEngine::Playing && engine_->hasVideo());
     });
     connect(e, &MediaEngine::endOfStream, this, [this](int) { machine_.onEndOfStream(); });
+    connect(e, &MediaEngine::followed, this,
+            [this](const QString& path) { opener_.takeOver(path); });
+    connect(&preferences, &Preferences::valueChanged, this, [this] { machine_.queueFollowing(); });
     connect(e, &MediaEngine::readyStateChanged, this,
             [this](int r) { machine_.onReadyStateChange(r); });
     connect(e, &MediaEngine::error, this, [this] { errors_.onError(); });
@@ -184,8 +187,12 @@ void Form1::wireDiscMenu() {
         connect(a, &QAction::triggered, discMenu_, &DiscMenuPlayer::leave);
     connect(menu.mnuStop, &QAction::triggered, discMenu_, &DiscMenuPlayer::stopped);
     discMenu_->offerStop(menu.mnuStop);
+    // What follows is continuous and loop play's again.
+    for (QAction* a : {menu.mnuStop, menu.mnuClose, menu.mnuPlayVCD, menu.mnuOpen})
+        connect(a, &QAction::triggered, this, [this] { machine_.queueFollowing(); });
     connect(menu.mnuAction, &QMenu::aboutToShow, discMenu_, &DiscMenuPlayer::refresh);
     connect(engine_, &MediaEngine::readyStateChanged, discMenu_, [this] { discMenu_->refresh(); });
+    machine_.setDiscMenuFollowing([this] { return discMenu_->followingPath(); });
 }
 
 void Form1::wireTrackCommands() {

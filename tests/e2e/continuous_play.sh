@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Continuous play runs through a twelve-track Video CD image by itself: each track's colour
-# comes on screen in turn, none left out, up to the twelfth. Twenty starts in a row, each
+# comes on screen in turn, none left out, up to the twelfth (the picture filmed, since each
+# half-second track follows the last without a pause). Twenty starts in a row, each
 # ended with Ctrl+X, so a run that stalls between two tracks now and then is caught
 # (ORVANE_E2E_RUNS sets fewer for the slower sanitizer build).
 source "$(dirname "$0")/lib.sh"
@@ -12,23 +13,25 @@ use_prefs ContinousPlay=1 LoopPlay=0
 
 for run in $(seq 1 "${ORVANE_E2E_RUNS:-20}"); do
   start_player "$image"
-  # The tracks seen, each once in the order seen, until the twelfth shows.
-  # A track on screen longer than 20 s (forty times its length) counts as a stall.
-  seen=()
+  # The picture is filmed from the first track seen on (the first or the second: each lasts
+  # half a second) until the twelfth's caption shows, which it must within 20 s, so a run
+  # that stalls fails. The tracks seen are the film's runs of colour, black and other
+  # colours left out.
   deadline=$((SECONDS + 20))
-  while :; do
-    track=$(track_on_screen)
-    if [ "$track" != 0 ] && { [ ${#seen[@]} -eq 0 ] || [ "${seen[-1]}" != "$track" ]; }; then
-      seen+=("$track")
-      deadline=$((SECONDS + 20))
-    fi
-    [ "$track" = 12 ] && break
-    [ $SECONDS -le "$deadline" ] ||
-      fail "run $run: playback stalled before track 12; tracks seen: ${seen[*]}; title '$(title)'"
+  while first=$(track_on_screen) && [ "$first" = 0 ]; do
+    [ $SECONDS -le $deadline ] || fail "run $run: no track's colour came on screen"
     sleep 0.05
   done
-  [ "${seen[*]}" = "$(seq -s ' ' 1 12)" ] || fail "run $run: the tracks showed in the order ${seen[*]}"
+  [ "$first" -le 2 ] || fail "run $run: the first track seen is track $first"
+  p=$(screen_point "$WID")
+  film ${p% *} ${p#* } "$work/film.nut"
   wait_title "$last"
+  sleep 0.3
+  stop_film
+  seen=($(film_runs "$work/film.nut" | tr ' ' '\n' | cut -d: -f1 | grep -v -x -e 0 -e x | uniq))
+  { [ "${seen[0]:-}" = "$first" ] || [ "${seen[0]:-}" = $((first + 1)) ]; } ||
+    fail "run $run: track $first was on screen, but the film begins at track ${seen[0]:-none}"
+  [ "${seen[*]}" = "$(seq -s ' ' "${seen[0]}" 12)" ] || fail "run $run: the tracks showed in the order ${seen[*]}"
   echo "run $run: tracks ${seen[*]}"
   press ctrl+x
   expect_exit 5

@@ -174,16 +174,23 @@ void MpvEngine::flushSignals() {
         case Outgoing::Tracks:
             Q_EMIT tracksChanged();
             break;
+        case Outgoing::Followed:
+            Q_EMIT followed(o.text);
+            break;
         }
     }
 }
 
 void MpvEngine::handleEvent(const mpv_event& e) {
     switch (e.event_id) {
-    case MPV_EVENT_START_FILE:
-        if (static_cast<const mpv_event_start_file*>(e.data)->playlist_entry_id == entryId_)
+    case MPV_EVENT_START_FILE: {
+        const int64_t id = static_cast<const mpv_event_start_file*>(e.data)->playlist_entry_id;
+        if (id == entryId_)
             started_ = true;
+        else if (id >= 0 && id == followingId_)
+            takeOverFollowing();
         break;
+    }
     case MPV_EVENT_HOOK: {
         const auto* hook = static_cast<const mpv_event_hook*>(e.data);
         const uint64_t id = hook->id;
@@ -243,7 +250,8 @@ void MpvEngine::handlePropertyChange(const QString& name, const QVariant& value)
     } else if (name == QLatin1String("eof-reached")) {
         if (seekPending_) return; // from before a seek we asked for
         atEnd_ = value.toBool();
-        if (atEnd_ && playState_ == Playing) reachedEnd();
+        // With media to follow, mpv goes on to them by itself.
+        if (atEnd_ && playState_ == Playing && followingId_ < 0) reachedEnd();
     } else if (name == QLatin1String("dwidth") || name == QLatin1String("dheight")) {
         const QSize size(session_->property("dwidth").toInt(),
                          session_->property("dheight").toInt());
@@ -302,6 +310,7 @@ void MpvEngine::handlePreloaded() {
 }
 
 void MpvEngine::completeLoading() {
+    const bool replaced = std::exchange(replacing_, false);
     readyState_ = ReadyComplete;
     openTimer_.stop();
     if (url_ == fileName_)
@@ -323,14 +332,20 @@ void MpvEngine::completeLoading() {
     chapters_ = readChapters();
     chrome_->showChapters(chapters_);
     sized_ = true;
+    // The picture of the media replaced stays until this one's first; sound alone has none.
+    if (!videoSize_.isValid()) clearFrame();
     relayout();
     updateFullScreenWindow();
     chrome_->showMediaLoaded(true);
     refreshPosition();
     post(Outgoing::Ready, ReadyComplete);
-    // The state the file starts in is the engine's word, whatever mpv was told before.
+    // The state the file starts in is the engine's word, whatever mpv was told before. Media
+    // that replaced others in that same state report their start all the same.
     session_->setPaused(startState_ != Playing);
-    setPlayStateQueued(startState_);
+    if (replaced && startState_ == playState_)
+        post(Outgoing::PlayState, playState_, playState_);
+    else
+        setPlayStateQueued(startState_);
     checkAudioOutput(session_->property("current-ao").toString());
     chrome_->updateStatus();
     session_->requestFrame();
@@ -342,6 +357,8 @@ void MpvEngine::completeLoading() {
 void MpvEngine::failLoading(const QString& code, const QString& description) {
     errorCode_ = code;
     errorDescription_ = description;
+    // Media replaced without a stop stop now, as if they had been stopped before the open.
+    if (std::exchange(replacing_, false)) setPlayStateQueued(Stopped);
     unload();
     post(Outgoing::Error);
     chrome_->updateStatus();
@@ -352,6 +369,10 @@ void MpvEngine::unload() {
     // At once, like the pause: a queued stop would end a file opened right after.
     if (entryId_ >= 0) session_->commandResult({"stop"});
     entryId_ = -1;
+    replacing_ = false;
+    following_.clear(); // mpv's stop empties its playlist
+    followingUrl_.clear();
+    followingId_ = -1;
     started_ = loaded_ = atEnd_ = seekPending_ = hasAudio_ = sized_ = highResolutionStill_ = false;
     fileName_.clear();
     url_.clear();
@@ -455,9 +476,24 @@ void MpvEngine::open(const QString& path) {
     if (!result.contains(QStringLiteral("playlist_entry_id")))
         throw Failure(tr("The file '%1' could not be opened.").arg(path));
 
-    // The previous media stops where it is; the new one replaces it once loaded.
-    if (playState_ == Playing || playState_ == Paused) setPlayStateQueued(Stopped);
-    entryId_ = result.value(QStringLiteral("playlist_entry_id")).toLongLong();
+    // Media playing or paused go on showing until the new ones are ready (or fail): no stopped
+    // state comes between. mpv's playlist holds the new file alone now.
+    replacing_ = playState_ == Playing || playState_ == Paused;
+    following_.clear();
+    followingUrl_.clear();
+    followingId_ = -1;
+    beginLoading(path, url, result.value(QStringLiteral("playlist_entry_id")).toLongLong(),
+                 start);
+    post(Outgoing::Ready, ReadyLoading);
+    chrome_->updateStatus();
+    flushSignals();
+}
+
+// The state of media being loaded into mpv's playlist entry `entry`, to start `start` seconds
+// in. The picture shown stays until the new one's first.
+void MpvEngine::beginLoading(const QString& path, const QString& url, int64_t entry,
+                             double start) {
+    entryId_ = entry;
     // The missing sound device is told once a run, not at every file.
     started_ = loaded_ = atEnd_ = seekPending_ = hasAudio_ = false;
     startState_ = Playing;
@@ -469,12 +505,8 @@ void MpvEngine::open(const QString& path) {
     codecs_.clear();
     errorCode_.clear();
     errorDescription_.clear();
-    clearFrame();
     readyState_ = ReadyLoading;
     openTimer_.start();
-    post(Outgoing::Ready, ReadyLoading);
-    chrome_->updateStatus();
-    flushSignals();
 }
 
 // Opening that never ends (a device that does not answer) ends as an error all the same.

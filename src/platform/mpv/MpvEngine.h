@@ -48,6 +48,8 @@ public:
     void stop() override;
     void open(const QString& path) override;
     void startNextOpenAt(double seconds) override { nextStart_ = std::max(0.0, seconds); }
+    void setFollowingMedia(const QString& path) override;
+    QString followingMedia() const override { return following_; }
     void showDialog(int which) override;
 
     QString fileName() const override { return fileName_; }
@@ -112,7 +114,7 @@ protected:
 private:
     // A signal waiting in the outbox; see flushSignals().
     struct Outgoing {
-        enum Kind { Ready, PlayState, End, Error, Warning, Tracks } kind;
+        enum Kind { Ready, PlayState, End, Error, Warning, Tracks, Followed } kind;
         int a = 0;
         int b = 0;
         QString text;
@@ -125,6 +127,9 @@ private:
     void completeLoading();
     void failLoading(const QString& code, const QString& description);
     void unload(); // drops the media and queues the state signals
+    void beginLoading(const QString& path, const QString& url, int64_t entry, double start = 0);
+    void takeOverFollowing();
+    void dropFollowing();
     void reachedEnd();
     void openTimedOut();
     void checkAudioOutput(const QString& currentAo);
@@ -167,6 +172,12 @@ private:
     int startState_ = Playing; // the state to enter once loading completes
     double nextStart_ = 0;     // where the next open starts
     double start_ = 0;         // where the file loading now starts
+    // The media loading replace others without a stop: those stop only if these fail.
+    bool replacing_ = false;
+    // What follows the loaded media (setFollowingMedia), as mpv's next playlist entry.
+    QString following_;
+    QString followingUrl_;
+    int64_t followingId_ = -1;
 
     // Which mpv playlist entry is ours; events of entries replaced since are ignored.
     int64_t entryId_ = -1;

@@ -20,8 +20,11 @@ MpvSession::MpvSession(render_path::Path path) : path_(path) {
         mpv_set_option_string(mpv_, name, value);
     };
     option("vo", "libmpv");
-    // The end of a file pauses on its last frame instead of unloading it.
-    option("keep-open", "always");
+    // The end of a file pauses on its last frame instead of unloading it, unless a file is
+    // to follow: mpv then goes on to it by itself, having opened it ahead, so that no pause
+    // comes between the two (the engine's following media).
+    option("keep-open", "yes");
+    option("prefetch-playlist", "yes");
     option("idle", "yes");
     // The engine owns all input and ignores the user's mpv configuration and scripts.
     option("config", "no");
