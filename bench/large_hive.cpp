@@ -9,12 +9,21 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <ctime>
 
 using namespace winreg;
 
 namespace {
 
 constexpr int kCount = 100000;
+
+// The process's CPU time, in seconds: on a machine shared with other work the clock on the
+// wall runs on while this waits for a core.
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + t.tv_nsec / 1e9;
+}
 constexpr qsizetype kBlobBytes = 50 * 1024 * 1024;
 
 QByteArray manyEntries(int shape) {
@@ -47,7 +56,6 @@ QByteArray bigBlob() {
     return text;
 }
 
-// Reads one value (which loads the whole file), then stores one (which saves it).
 bool run(const char* what, const QString& path, const QByteArray& text) {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(text) != text.size())
@@ -55,23 +63,24 @@ bool run(const char* what, const QString& path, const QByteArray& text) {
     f.close();
     setHivePaths(path, path + QStringLiteral(".system"));
 
+    // A look-up loads the whole file; a value set on the root saves it once.
     QElapsedTimer timer;
     timer.start();
-    HKEY key = 0;
+    double cpu = cpuSeconds();
     DWORD size = 0;
-    const LONG opened = RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Orvane Player\\Preferences",
-                                        0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
-                                        nullptr, &key, nullptr);
-    RegQueryValueExA(key, "Value99999", nullptr, nullptr, nullptr, &size);
+    const LONG read = RegQueryValueExA(HKEY_CURRENT_USER, "none", nullptr, nullptr, nullptr, &size);
     const double load = timer.nsecsElapsed() / 1e9;
+    const double loadCpu = cpuSeconds() - cpu;
     timer.restart();
-    const LONG saved =
-        RegSetValueExA(key, "LoopPlay", 0, REG_SZ, reinterpret_cast<const unsigned char*>("1"), 1);
+    cpu = cpuSeconds();
+    const LONG saved = RegSetValueExA(HKEY_CURRENT_USER, "LoopPlay", 0, REG_SZ,
+                                      reinterpret_cast<const unsigned char*>("1"), 1);
     const double save = timer.nsecsElapsed() / 1e9;
-    RegCloseKey(key);
-    std::printf("%-24s %7.1f MB  load %6.3f s  save %6.3f s%s\n", what, text.size() / 1e6, load,
-                save, opened == 0 && saved == 0 ? "" : "  (FAILED)");
-    return opened == 0 && saved == 0;
+    const double saveCpu = cpuSeconds() - cpu;
+    const bool ok = read == ERROR_FILE_NOT_FOUND && saved == ERROR_SUCCESS;
+    std::printf("%-24s %7.1f MB  load %6.3f s (CPU %6.3f s)  save %6.3f s (CPU %6.3f s)%s\n", what,
+                text.size() / 1e6, load, loadCpu, save, saveCpu, ok ? "" : "  (FAILED)");
+    return ok;
 }
 
 } // namespace

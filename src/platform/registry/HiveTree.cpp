@@ -3,6 +3,7 @@
 #include <QUtf8StringView>
 #include <QtEndian>
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -94,16 +95,19 @@ QByteArray decodeFile(const QByteArray& file) {
 // any other character stands for itself, as hand-written paths often have it.
 bool readQuoted(const QByteArray& s, qsizetype& i, QByteArray* out) {
     ++i;
+    qsizetype plain = i; // the start of the text not yet copied
     while (i < s.size()) {
         const char c = s[i];
         if (c == '\\' && i + 1 < s.size() && (s[i + 1] == '\\' || s[i + 1] == '"')) {
+            out->append(s.constData() + plain, i - plain);
             out->append(s[i + 1]);
             i += 2;
+            plain = i;
         } else if (c == '"') {
+            out->append(s.constData() + plain, i - plain);
             ++i;
             return true;
         } else {
-            out->append(c);
             ++i;
         }
     }
@@ -187,8 +191,9 @@ public:
 
     // A file holding nothing but blank lines is an empty hive, not a damaged one.
     bool blank() const {
-        return std::all_of(lines_.begin(), lines_.end(),
-                           [](const QByteArray& l) { return l.trimmed().isEmpty(); });
+        return std::all_of(lines_.begin(), lines_.end(), [](const QByteArray& l) {
+            return std::all_of(l.begin(), l.end(), isBlank);
+        });
     }
 
 private:
@@ -389,9 +394,55 @@ bool sameName(const QByteArray& a, const QByteArray& b) {
     return true;
 }
 
+namespace {
+
+// A key with few entries is searched one entry at a time; past this many it has an index,
+// which for a hundred thousand keys of one value each would cost more than it saves.
+constexpr std::size_t kIndexFrom = 16;
+
+using Index = QHash<QByteArray, std::size_t>;
+
+const QByteArray& nameOf(const Value& v) {
+    return v.name;
+}
+template <typename T> const QByteArray& nameOf(const std::unique_ptr<T>& k) {
+    return k->name();
+}
+
+template <typename List>
+std::optional<std::size_t> findIn(const List& list, const Index& index, const QByteArray& name) {
+    if (list.size() <= kIndexFrom) {
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (sameName(nameOf(list[i]), name)) return i;
+        return std::nullopt;
+    }
+    const auto it = index.constFind(folded(name));
+    if (it == index.cend()) return std::nullopt;
+    return *it;
+}
+
+template <typename List> void reindex(const List& list, Index& index) {
+    index.clear();
+    if (list.size() <= kIndexFrom) return;
+    index.reserve(qsizetype(list.size()));
+    for (std::size_t i = 0; i < list.size(); ++i)
+        index.insert(folded(nameOf(list[i])), i);
+}
+
+// After an entry was added at the end of the list.
+template <typename List> void indexLast(const List& list, Index& index) {
+    if (list.size() <= kIndexFrom) return;
+    if (index.isEmpty())
+        reindex(list, index);
+    else
+        index.insert(folded(nameOf(list.back())), list.size() - 1);
+}
+
+} // namespace
+
 Key* Key::child(const QByteArray& name) const {
-    const auto it = childAt_.constFind(folded(name));
-    return it == childAt_.cend() ? nullptr : children_[*it].get();
+    const auto at = findIn(children_, childAt_, name);
+    return at ? children_[*at].get() : nullptr;
 }
 
 Key* Key::find(const QByteArrayList& path) {
@@ -412,8 +463,8 @@ Key& Key::make(const QByteArrayList& path, bool* created) {
         Key* next = key->child(part);
         made = !next;
         if (!next) {
-            key->childAt_.insert(folded(part), key->children_.size());
             next = key->children_.emplace_back(std::make_unique<Key>(part)).get();
+            indexLast(key->children_, key->childAt_);
         }
         key = next;
     }
@@ -421,29 +472,17 @@ Key& Key::make(const QByteArrayList& path, bool* created) {
     return *key;
 }
 
-void Key::reindexChildren() {
-    childAt_.clear();
-    for (std::size_t i = 0; i < children_.size(); ++i)
-        childAt_.insert(folded(children_[i]->name_), i);
-}
-
-void Key::reindexValues() {
-    valueAt_.clear();
-    for (std::size_t i = 0; i < values_.size(); ++i)
-        valueAt_.insert(folded(values_[i].name), i);
-}
-
 bool Key::removeChild(const QByteArray& name) {
-    const auto it = childAt_.constFind(folded(name));
-    if (it == childAt_.cend()) return false;
-    children_.erase(children_.begin() + qsizetype(*it));
-    reindexChildren();
+    const auto at = findIn(children_, childAt_, name);
+    if (!at) return false;
+    children_.erase(children_.begin() + qsizetype(*at));
+    reindex(children_, childAt_);
     return true;
 }
 
 Value* Key::findValue(const QByteArray& name) {
-    const auto it = valueAt_.constFind(folded(name));
-    return it == valueAt_.cend() ? nullptr : &values_[*it];
+    const auto at = findIn(values_, valueAt_, name);
+    return at ? &values_[*at] : nullptr;
 }
 
 const Value* Key::value(const QByteArray& name) const {
@@ -457,8 +496,8 @@ bool Key::setValue(const QByteArray& name, std::uint32_t type, const QByteArray&
         v->data = data;
         return true;
     }
-    valueAt_.insert(folded(name), values_.size());
     values_.push_back(Value{name, type, data, {}});
+    indexLast(values_, valueAt_);
     return true;
 }
 
@@ -467,10 +506,10 @@ void Key::addValueComments(const QByteArray& name, const QByteArrayList& lines) 
 }
 
 bool Key::removeValue(const QByteArray& name) {
-    const auto it = valueAt_.constFind(folded(name));
-    if (it == valueAt_.cend()) return false;
-    values_.erase(values_.begin() + qsizetype(*it));
-    reindexValues();
+    const auto at = findIn(values_, valueAt_, name);
+    if (!at) return false;
+    values_.erase(values_.begin() + qsizetype(*at));
+    reindex(values_, valueAt_);
     return true;
 }
 

@@ -59,14 +59,12 @@ public:
 private:
     Key* child(const QByteArray& name) const;
     Value* findValue(const QByteArray& name);
-    void reindexValues();
-    void reindexChildren();
 
     QByteArray name_;
     std::vector<Value> values_;
     std::vector<std::unique_ptr<Key>> children_;
     QByteArrayList comments_;
-    // Positions in values_ and children_ by lower-case name.
+    // Positions in values_ and children_ by lower-case name, once they hold many.
     QHash<QByteArray, std::size_t> valueAt_;
     QHash<QByteArray, std::size_t> childAt_;
 };
