@@ -21,8 +21,8 @@ struct Value {
 };
 
 // One key of a hive: its values and subkeys, in the order they were added. Names keep the
-// letter case they were first given, and are found through an index by their lower-case
-// form, so that a key with a hundred thousand values loads in linear time. A hive may nest
+// letter case they were first given; in a key of many they are found through an index by
+// their lower-case form, so that a hundred thousand values load in linear time. A hive may nest
 // keys as deep as its file can spell, so nothing here walks the tree by recursion: a deep
 // hive must not overflow the stack.
 class Key {
