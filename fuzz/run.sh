@@ -55,6 +55,15 @@ sectors_data "$media/entries-svcd.bin" 481 16 >"$build/corpus/fuzz_stream/svcd-e
 # lets the fuzzer make inputs this long).
 { printf 'REGEDIT4\n\n[HKEY_CURRENT_USER'; printf '\\k%.0s' $(seq 40000); printf ']\n"v"="deep"\n'; } \
     >"$build/corpus/fuzz_hive/deep-keys"
+# And many of them side by side: values, subkeys and top-level keys a thousand each, some
+# names twice in another letter case, where a look-up one entry at a time took quadratic time.
+{
+    printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Orvane Player\\Preferences]\n'
+    for i in $(seq 1000); do printf '"Value%d"="%d"\n' "$i" "$i"; done
+    for i in $(seq 0 7 1000); do printf '"VALUE%d"=dword:%08x\n' "$i" "$i"; done
+    for i in $(seq 1000); do printf '[HKEY_CURRENT_USER\\Software\\Many\\Key%d]\n"v"=hex:%02x\n' "$i" $((i % 256)); done
+    for i in $(seq 1000); do printf '[HKEY_CURRENT_USER\\Top%d]\n; a comment\n@="%d"\n' "$i" "$i"; done
+} >"$build/corpus/fuzz_hive/many-keys"
 
 failed=0
 for t in "${targets[@]}"; do

@@ -6,6 +6,7 @@
 #include "platform/disc/DiscPaths.h"
 #include "platform/disc/FileList.h"
 #include "platform/registry/Registry.h"
+#include "settings/PreferenceSaver.h"
 #include "settings/frmOptions.h"
 #include "shell/Form1.h"
 #include "tracks/TrackStrip.h"
@@ -93,6 +94,8 @@ struct PlayerFixture {
         form.reset();
         msgbox::setHandler({});
         DiscPaths::setDiscRoots({});
+        // Nothing stored in this test's preferences may reach another's.
+        PreferenceSaver::instance().flush();
         winreg::useDefaultHivePaths();
     }
 

@@ -6,6 +6,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
 #include "platform/registry/Registry.h"
+#include "settings/PreferenceSaver.h"
 #include "settings/modRegistry.h"
 
 #include <QApplication>
@@ -33,6 +34,8 @@ void storeShowValue(const QString& text) {
 }
 
 QString storedShowValue() {
+    // Saves are written in the background: what was stored is read once they are done.
+    (void)QTest::qWaitFor([] { return !PreferenceSaver::instance().waiting(); }, 10000);
     return ReadRegString(HKEY_CURRENT_USER, PreferencesKey, kValue);
 }
 
@@ -96,6 +99,7 @@ private Q_SLOTS:
     void cleanup() {
         msgbox::setHandler({});
         frmAbout::setLinkOpener({});
+        PreferenceSaver::instance().flush();
         winreg::useDefaultHivePaths();
         QFile::remove(dir_.filePath(QStringLiteral("user.reg")));
         QFile::remove(systemHive());

@@ -1,11 +1,13 @@
 // The desktop's remote control: a client of its own on a private session bus reads and
 // drives the player on the real engine, and what it asks goes through the menus' commands.
+#include "LoopWatch.h"
 #include "RealPlayerFixture.h"
 
 #include "core/Preferences.h"
 #include "platform/Paths.h"
 #include "platform/desktop/MprisService.h"
 #include "platform/disc/FileList.h"
+#include "shell/CommandLine.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -16,7 +18,9 @@
 #include <QDBusVariant>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
@@ -437,6 +441,7 @@ private Q_SLOTS:
     // error once however long its message stays up.
     void openUriBurst() {
         int shown = 0;
+        const auto restore = qScopeGuard([this] { setUpEngine(); });
         msgbox::setHandler([&](QWidget*, const msgbox::Request& r) {
             messages << r.text;
             ++shown;
@@ -461,6 +466,70 @@ private Q_SLOTS:
                                   QStringLiteral("Playing"), kWait);
         QVERIFY2(shown <= 2, qPrintable(messages.join(QLatin1Char('|'))));
         messages.clear();
+    }
+
+    // Addresses of megabytes: the error reply repeats a little of one; a message about one
+    // cuts it in the middle and holds the whole in its details, and the window goes on
+    // answering meanwhile (a real message box, laid out by Qt).
+    void longAddress_data() {
+        QTest::addColumn<QString>("uri");
+        QTest::addColumn<bool>("local");
+        const QString name(10 * 1024 * 1024, QLatin1Char('a'));
+        QTest::newRow("10 MB file address") << QStringLiteral("file:///") + name << true;
+        QTest::newRow("10 MB without a scheme") << name << false;
+    }
+    void longAddress() {
+        QFETCH(QString, uri);
+        QFETCH(bool, local);
+        msgbox::setHandler({}); // the real message box
+        const auto restore = qScopeGuard([this] { setUpEngine(); });
+        QString text, details;
+        QTimer closer;
+        closer.setInterval(20);
+        connect(&closer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                text = box->text();
+                details = box->detailedText();
+                box->done(0);
+            }
+        });
+        closer.start();
+        const QDBusMessage reply = call(QStringLiteral("OpenUri"), {uri});
+        // The file is opened after the answer, and the message shown.
+        LoopWatch watch;
+        if (!local) {
+            QCOMPARE(reply.errorName(), QStringLiteral("org.freedesktop.DBus.Error.NotSupported"));
+            QVERIFY(reply.errorMessage().startsWith(QStringLiteral("Only local files")));
+            QVERIFY2(reply.errorMessage().size() < 400, qPrintable(reply.errorMessage().left(500)));
+            return;
+        }
+        QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        QTRY_VERIFY_WITH_TIMEOUT(!text.isEmpty(), kWait);
+        QVERIFY2(watch.longestMs() < 500, qPrintable(QString::number(watch.longestMs())));
+        QVERIFY2(text.size() < 400, qPrintable(text.left(500)));
+        QVERIFY(text.contains(QChar(0x2026)));
+        QVERIFY(details.contains(QUrl(uri).toLocalFile()));
+    }
+
+    // A relative file address, or a name from the command line, is told as an absolute one.
+    void relativeNamesAreToldAbsolute_data() {
+        QTest::addColumn<bool>("remote");
+        QTest::newRow("file: address") << true;
+        QTest::newRow("command-line name") << false;
+    }
+    void relativeNamesAreToldAbsolute() {
+        QFETCH(bool, remote);
+        const QString before = QDir::currentPath();
+        const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
+        QVERIFY(QDir::setCurrent(kMedia));
+        if (remote)
+            QCOMPARE(call(QStringLiteral("OpenUri"), {QStringLiteral("file:clip.mpg")}).type(),
+                     QDBusMessage::ReplyMessage);
+        else
+            form->PlayOutsideFile(CommandLine({QStringLiteral("clip.mpg")}).file());
+        QTRY_COMPARE_WITH_TIMEOUT(engine->playState(), int(MediaEngine::Playing), kWait);
+        QCOMPARE(metadata().value(QStringLiteral("xesam:url")).toString(),
+                 QUrl::fromLocalFile(kMedia + QStringLiteral("/clip.mpg")).toString());
     }
 
     // Full screen from the remote goes as Size > Full Screen goes and leaves as Esc does.

@@ -18,6 +18,8 @@
 namespace {
 
 QString stored(const QString& name) {
+    // Saves are written in the background: what was stored is read once they are done.
+    (void)QTest::qWaitFor([] { return !PreferenceSaver::instance().waiting(); }, 10000);
     return modRegistry::ReadRegString(modRegistry::HKEY_CURRENT_USER, modRegistry::PreferencesKey,
                                       name);
 }
@@ -330,6 +332,7 @@ private Q_SLOTS:
         QVERIFY(f.messages.isEmpty());
         QCOMPARE(f.form->options().chks(2), 0);
         QCOMPARE(f.form->options().chks(0), 1);
+        QTRY_VERIFY(!PreferenceSaver::instance().waiting()); // its temporary file gone
         QStringList kept =
             QDir(f.dir.path()).entryList({QStringLiteral("user.reg.*")}, QDir::Files);
         kept.removeAll(QStringLiteral("user.reg.lock"));
@@ -337,6 +340,53 @@ private Q_SLOTS:
         QFile keptFile(f.dir.filePath(kept.first()));
         QVERIFY(keptFile.open(QIODevice::ReadOnly));
         QCOMPARE(keptFile.readAll(), garbage);
+    }
+    // A save that fails (a disk full or read-only, a file made read-only) is told on the
+    // status line, as the lock given up is; the choices stay in force.
+    void failedSaveIsTold() {
+        PlayerFixture f;
+        modRegistry::EnsureRegKey(modRegistry::HKEY_CURRENT_USER, modRegistry::PreferencesKey);
+        f.form->firstActivation();
+        const QString hive = f.dir.filePath(QStringLiteral("user.reg"));
+        const QByteArray before = readHive(hive);
+        QVERIFY(QFile::setPermissions(hive, QFile::ReadOwner | QFile::ReadGroup));
+        f.form->options().setChks(2, 1);
+        f.form->options().Update_Values();
+        QTRY_COMPARE(f.engine->notices.size(), 1);
+        QVERIFY2(f.engine->notices[0].contains(QStringLiteral("could not be saved")),
+                 qPrintable(f.engine->notices[0]));
+        QCOMPARE(readHive(hive), before);
+        QCOMPARE(f.form->options().chks(2), 1);
+        QVERIFY(f.messages.isEmpty());
+    }
+
+    // A large preferences file is written while the window goes on answering.
+    void largeFileIsSavedInTheBackground() {
+        PlayerFixture f;
+        const QString hive = f.dir.filePath(QStringLiteral("user.reg"));
+        QByteArray text = "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Orvane "
+                          "Player\\Preferences]\n\"ShowAboutWindow\"=\"1\"\n\"Blob\"=hex:";
+        for (int i = 0; i < 8 * 1024 * 1024; ++i)
+            text += i % 25 == 24 ? "ab,\\\n  " : "ab,";
+        writeHive(hive, text + "ab\n");
+        f.form->firstActivation();
+        f.form->options().setChks(2, 1);
+        f.form->options().Update_Values();
+        // Back from OK while the file is still being written; the window answers meanwhile.
+        QVERIFY(PreferenceSaver::instance().waiting());
+        bool answered = false;
+        bool answeredWhileSaving = false;
+        QMetaObject::invokeMethod(
+            f.form.get(),
+            [&] {
+                answered = true;
+                answeredWhileSaving = PreferenceSaver::instance().waiting();
+            },
+            Qt::QueuedConnection);
+        QTRY_VERIFY(answered);
+        QVERIFY(answeredWhileSaving);
+        QCOMPARE(stored(QStringLiteral("LoopPlay")), QStringLiteral("1"));
+        QVERIFY(f.engine->notices.isEmpty());
     }
 };
 

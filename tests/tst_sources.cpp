@@ -183,6 +183,41 @@ private Q_SLOTS:
         QCOMPARE(f.engine->commands().size(), 1);
     }
 
+    // A folder, or a file of a kind the player does not play, is refused while dragged,
+    // and what plays goes on; a film or a disc image in any letter case is taken.
+    void dropsOfWhatDoesNotPlayAreRefused_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("a folder") << "films" << true << false;
+        QTest::newRow("a folder named like a film") << "old.mpg" << true << false;
+        QTest::newRow("a text") << "notes.txt" << false << false;
+        QTest::newRow("no ending") << "README" << false << false;
+        QTest::newRow("MPEG") << "film.mpg" << false << true;
+        QTest::newRow("MKV in capitals") << "FILM.MKV" << false << true;
+        QTest::newRow("disc image") << "disc.iso" << false << true;
+    }
+    void dropsOfWhatDoesNotPlayAreRefused() {
+        QFETCH(QString, name);
+        QFETCH(bool, folder);
+        QFETCH(bool, taken);
+        PlayerFixture f;
+        const QString path = f.dir.filePath(name);
+        QVERIFY(folder ? QDir().mkpath(path) : !touch(path).isEmpty());
+        f.form->PlayOutsideFile(QStringLiteral("/m/playing.mpg"));
+        const QStringList playing = f.engine->commands();
+        QMimeData files;
+        files.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.form.get(), &enter);
+        QCOMPARE(enter.isAccepted(), taken);
+        if (taken) return;
+        QDropEvent dropEvent(QPointF(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.form.get(), &dropEvent);
+        QCOMPARE(f.engine->commands(), playing);
+        QVERIFY(f.messages.isEmpty());
+    }
+
     void filtersComeInOrderAndIgnoreLetterCase() {
         const QStringList filters = Module1::qtNameFilters(Module1::mediaFilter());
         QCOMPARE(filters.size(), 6);

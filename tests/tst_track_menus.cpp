@@ -1,6 +1,7 @@
 // The Audio and Subtitles menus on the real engine, used as a person uses them: the Action
 // menu opened with a click on the menu bar, the submenus with their access keys, items
 // chosen with the mouse, and the subtitle file typed into the dialog.
+#include "LoopWatch.h"
 #include "PlayerFixture.h"
 #include "RealPlayerFixture.h"
 
@@ -9,8 +10,10 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QtEndian>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -180,6 +183,8 @@ private Q_SLOTS:
                                        << "";
         QTest::newRow("pipe") << "pipe.srt"
                               << "is not an ordinary file";
+        QTest::newRow("100 MB, more than any subtitle") << "huge.srt"
+                                                        << "too large for a subtitle file";
     }
     void loadSubtitleFile() {
         QFETCH(QString, file);
@@ -189,6 +194,12 @@ private Q_SLOTS:
             path = dir.filePath(file);
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         }
+        if (file == QLatin1String("huge.srt")) {
+            path = dir.filePath(file);
+            QFile huge(path);
+            QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(100 * 1024 * 1024));
+        }
+        std::optional<LoopWatch> watch; // from the dialog's close on
         playTracks();
         const QList<MediaTrack> before = engine->tracks();
         bool accepted = false;
@@ -210,6 +221,7 @@ private Q_SLOTS:
                 }
             }
             accepted = !dialog->isVisible();
+            if (accepted) watch.emplace();
             // Never left waiting: a dialog that stays open fails the test below.
             if (!accepted) static_cast<QDialog*>(dialog)->reject();
         });
@@ -230,6 +242,25 @@ private Q_SLOTS:
             QVERIFY2(messages.first().contains(message), qPrintable(messages.first()));
             QCOMPARE(engine->tracks(), before);
         }
+        // The window answered all along.
+        QVERIFY2(watch->longestMs() < 500, qPrintable(QString::number(watch->longestMs())));
+    }
+
+    // A subtitle file beside the film that is larger than any subtitle is left out and
+    // said so; the film plays.
+    void tooLargeSubtitleBesideIsLeftOut() {
+        QVERIFY(QFile::copy(kMedia + QStringLiteral("/clip.mpg"), dir.filePath("film.mpg")));
+        QFile huge(dir.filePath(QStringLiteral("film.srt")));
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(100 * 1024 * 1024));
+        huge.close();
+        const auto gone = qScopeGuard([&] { huge.remove(); });
+        form->PlayOutsideFile(dir.filePath(QStringLiteral("film.mpg")));
+        QTRY_COMPARE_WITH_TIMEOUT(engine->playState(), int(MediaEngine::Playing), kWait);
+        QTRY_COMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().contains(QStringLiteral("too large for a subtitle file")),
+                 qPrintable(messages.first()));
+        for (const MediaTrack& t : engine->tracks())
+            QVERIFY(t.kind != QLatin1String("sub"));
     }
 
     // The Audio Channel menu: one channel alone on both speakers, heard in what the engine

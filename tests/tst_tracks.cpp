@@ -257,6 +257,7 @@ private Q_SLOTS:
                              QStringLiteral("/Mpegsav, please click 'Open File' menu ...\r\n"
                                             "Do you want to disable AutoPlay on Start ?")});
         QCOMPARE(f.form->options().chks(0), stored == QLatin1String("0") ? 0 : 1);
+        QTRY_VERIFY(!PreferenceSaver::instance().waiting()); // written in the background
         QCOMPARE(modRegistry::ReadRegString(modRegistry::HKEY_CURRENT_USER,
                                             modRegistry::PreferencesKey,
                                             QStringLiteral("AutoPlay")),

@@ -798,6 +798,10 @@ FFmpeg %4</translation>
         <source>There is no missing codec number %1.</source>
         <translation>Es gibt keinen fehlenden Codec mit der Nummer %1.</translation>
     </message>
+    <message>
+        <source>The film plays without it.</source>
+        <translation>Der Film läuft ohne sie.</translation>
+    </message>
 </context>
 <context>
     <name>MpvSession</name>
@@ -996,6 +1000,14 @@ FFmpeg %4</translation>
     <message>
         <source> is in use by another program. The preferences stay in force until the player is closed; press Ok in the Options again to save them.</source>
         <translation> wird von einem anderen Programm benutzt. Die Einstellungen gelten, bis der Player geschlossen wird; drücken Sie in den Optionen erneut OK, um sie zu speichern.</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved: the preferences file cannot be written.</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden: Die Einstellungsdatei kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The preferences file %1 cannot be written: the disk may be full or read-only, or the file may not be writable. The preferences stay in force until the player is closed.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: Der Datenträger ist vielleicht voll oder schreibgeschützt, oder die Datei darf nicht geschrieben werden. Die Einstellungen gelten weiter, bis der Player geschlossen wird.</translation>
     </message>
 </context>
 <context>
@@ -1253,6 +1265,10 @@ FFmpeg %4</translation>
     <message>
         <source>The file &apos;%1&apos; cannot be read.</source>
         <translation>Die Datei &apos;%1&apos; kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; is too large for a subtitle file (%2 MB; subtitle files are smaller than %3 MB).</source>
+        <translation>Die Datei &apos;%1&apos; ist zu groß für eine Untertiteldatei (%2 MB; Untertiteldateien sind kleiner als %3 MB).</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "MessageBox.h"
 
+#include "Text.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -17,6 +19,7 @@ Answer showReal(QWidget* owner, const Request& r) {
     // Plain text always: the texts carry file names, which may look like markup.
     box.setTextFormat(Qt::PlainText);
     box.setText(r.text);
+    if (!r.details.isEmpty()) box.setDetailedText(r.details);
     switch (r.icon) {
     case Icon::None:
         box.setIcon(QMessageBox::NoIcon);
@@ -44,7 +47,12 @@ Answer showReal(QWidget* owner, const Request& r) {
 } // namespace
 
 Answer show(QWidget* owner, const QString& text, Icon icon, Buttons buttons) {
-    Request r{QApplication::applicationDisplayName(), text, icon, buttons};
+    Request r{QApplication::applicationDisplayName(),
+              text::elideLines(text, kLongestLine),
+              icon,
+              buttons,
+              {}};
+    if (r.text != text) r.details = text;
     if (r.title.isEmpty()) r.title = QApplication::applicationName();
     if (customHandler()) return customHandler()(owner, r);
     return showReal(owner, r);

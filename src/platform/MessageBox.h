@@ -17,7 +17,13 @@ struct Request {
     QString text;
     Icon icon = Icon::Critical;
     Buttons buttons = Buttons::Ok;
+    QString details; // the whole text when `text` had to be cut, else ""
 };
+
+// The longest line a message shows. A longer one (a file name or an address from anywhere)
+// is cut in its middle, and the whole text goes into the box's details: laying out a line
+// of megabytes would hold up the window for minutes.
+inline constexpr qsizetype kLongestLine = 300;
 
 using Handler = std::function<Answer(QWidget* owner, const Request&)>;
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QUrl>
+#include <algorithm>
 #include <climits>
 #include <unistd.h>
 
@@ -66,23 +67,37 @@ void appendUtf8(QByteArray& out, char32_t c) {
 } // namespace
 
 QString fromNative(const QByteArray& bytes) {
+    // Runs of valid UTF-8 are decoded whole: a name may be megabytes long.
     QString out;
     out.reserve(bytes.size());
     qsizetype i = 0;
+    qsizetype runStart = 0;
+    const auto flush = [&] {
+        if (i > runStart) out += QString::fromUtf8(bytes.constData() + runStart, i - runStart);
+    };
+    const char* const data = bytes.constData();
     while (i < bytes.size()) {
-        const int length = validSequence(bytes, i);
-        if (length == 0) {
-            out += QChar(char16_t(kEscapeBase + static_cast<unsigned char>(bytes[i])));
+        if (static_cast<unsigned char>(data[i]) < 0x80) {
             ++i;
             continue;
         }
-        out += QString::fromUtf8(bytes.constData() + i, length);
+        const int length = validSequence(bytes, i);
+        if (length == 0) {
+            flush();
+            out += QChar(char16_t(kEscapeBase + static_cast<unsigned char>(bytes[i])));
+            runStart = ++i;
+            continue;
+        }
         i += length;
     }
+    flush();
     return out;
 }
 
 QByteArray toNative(const QString& path) {
+    // Without surrogates (escapes or pairs) the text is plain UTF-8.
+    if (std::none_of(path.begin(), path.end(), [](QChar c) { return c.isSurrogate(); }))
+        return path.toUtf8();
     QByteArray out;
     out.reserve(path.size());
     for (qsizetype i = 0; i < path.size(); ++i) {

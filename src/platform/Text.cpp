@@ -13,4 +13,28 @@ QStringList words(const QString& s) {
     return s.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
+QString elideMiddle(const QString& s, qsizetype limit) {
+    if (s.size() <= limit) return s;
+    const QChar ellipsis(0x2026);
+    qsizetype head = qMax<qsizetype>(0, (limit - 1) / 2);
+    qsizetype tail = qMax<qsizetype>(0, limit - 1 - head);
+    if (head > 0 && s.at(head - 1).isHighSurrogate()) --head;
+    if (tail > 0 && s.at(s.size() - tail).isLowSurrogate()) --tail;
+    return s.left(head) + ellipsis + s.right(tail);
+}
+
+QString elideLines(const QString& s, qsizetype limit) {
+    if (s.size() <= limit) return s;
+    QString out;
+    qsizetype start = 0;
+    while (start <= s.size()) {
+        qsizetype end = s.indexOf(QLatin1Char('\n'), start);
+        if (end < 0) end = s.size();
+        if (start > 0) out += QLatin1Char('\n');
+        out += elideMiddle(s.mid(start, end - start), limit);
+        start = end + 1;
+    }
+    return out;
+}
+
 } // namespace text

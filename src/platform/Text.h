@@ -15,4 +15,11 @@ bool isDigits(QStringView s, qsizetype minDigits, qsizetype maxDigits);
 // The words of `s`, split at any run of white space.
 QStringList words(const QString& s);
 
+// `s` cut to at most `limit` characters by taking out its middle, marked by "…": the start
+// and the end of a long name tell more than either alone. Never splits a surrogate pair.
+QString elideMiddle(const QString& s, qsizetype limit);
+
+// Each line of `s` longer than `limit` characters cut in its middle as above.
+QString elideLines(const QString& s, qsizetype limit);
+
 } // namespace text

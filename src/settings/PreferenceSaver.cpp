@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QThread>
 #include <chrono>
+#include <memory>
 
 PreferenceSaver& PreferenceSaver::instance() {
     static QPointer<PreferenceSaver> saver;
@@ -18,30 +20,90 @@ PreferenceSaver::PreferenceSaver(QObject* parent) : QObject(parent) {
     connect(&retry_, &QTimer::timeout, this, &PreferenceSaver::attempt);
 }
 
-void PreferenceSaver::store(const Values& values) {
-    for (const auto& value : values) {
-        pending_.removeIf([&](const auto& p) { return p.first == value.first; });
-        pending_.append(value);
+PreferenceSaver::~PreferenceSaver() {
+    flush();
+}
+
+void PreferenceSaver::flush() {
+    ++round_;
+    if (worker_) {
+        worker_->wait();
+        delete worker_;
+        worker_ = nullptr;
     }
-    if (retry_.isActive()) return; // the waiting values go with the next try
-    waitingSince_.start();
+    retry_.stop();
+    if (!pending_.isEmpty()) write(pending_);
+    pending_.clear();
+}
+
+std::optional<QString> PreferenceSaver::unsaved(const QString& name) const {
+    for (const Entry& e : pending_)
+        if (e.name == name) return e.text;
+    return std::nullopt;
+}
+
+void PreferenceSaver::store(const Values& values) {
+    if (!waiting()) waitingSince_.start();
+    for (const auto& [name, text] : values) {
+        pending_.removeIf([&](const Entry& e) { return e.name == name; });
+        pending_.append(Entry{name, text, ++serial_});
+    }
+    // Values waiting for the lock, or stored while others are written, go with the next try.
+    if (retry_.isActive() || worker_) return;
     attempt();
 }
 
-void PreferenceSaver::attempt() {
+PreferenceSaver::Outcome PreferenceSaver::write(const QList<Entry>& batch) {
     using namespace modRegistry;
-    // Never wait for the lock here: the window would stand still meanwhile.
+    // Never wait for the lock here: another program may keep it for as long as it likes.
     const winreg::LockPatience noWait(std::chrono::milliseconds::zero());
-    while (!pending_.isEmpty()) {
-        const auto& [name, text] = pending_.first();
-        // Saving is best effort: a value that cannot be written for any other reason is
-        // passed over, as a read-only preferences file would have it.
-        if (WriteRegValue(HKEY_CURRENT_USER, PreferencesKey, name, RegValue(text), REG_SZ) ==
-            winreg::ERROR_LOCK_VIOLATION)
+    Outcome outcome;
+    for (const Entry& e : batch) {
+        const long rc =
+            WriteRegValue(HKEY_CURRENT_USER, PreferencesKey, e.name, RegValue(e.text), REG_SZ);
+        if (rc == winreg::ERROR_LOCK_VIOLATION) {
+            outcome.locked = true;
             break;
-        pending_.removeFirst();
+        }
+        // A missing key or a file that is no regular file is passed over in silence, as
+        // a preferences file that is never written; a write that fails is told.
+        outcome.failed = outcome.failed || rc == winreg::ERROR_ACCESS_DENIED ||
+                         rc == winreg::ERROR_REGISTRY_IO_FAILED;
+        ++outcome.done;
     }
+    return outcome;
+}
+
+void PreferenceSaver::attempt() {
+    if (worker_ || pending_.isEmpty()) return;
+    const QList<Entry> batch = pending_;
+    auto outcome = std::make_shared<Outcome>();
+    worker_ = QThread::create([batch, outcome] { *outcome = write(batch); });
+    connect(worker_, &QThread::finished, this, [this, batch, outcome, round = ++round_] {
+        if (round != round_) return; // flushed meanwhile
+        worker_->deleteLater();
+        worker_ = nullptr;
+        finished(batch, *outcome);
+    });
+    worker_->start();
+}
+
+void PreferenceSaver::finished(const QList<Entry>& batch, const Outcome& outcome) {
+    // What was written goes, unless it was stored again meanwhile.
+    for (qsizetype i = 0; i < outcome.done; ++i)
+        pending_.removeIf([&](const Entry& e) { return e.serial == batch[i].serial; });
+    if (outcome.failed)
+        Q_EMIT gaveUp(tr("The preferences could not be saved: the preferences file cannot be "
+                         "written."),
+                      tr("The preferences file %1 cannot be written: the disk may be full or "
+                         "read-only, or the file may not be writable. The preferences stay in "
+                         "force until the player is closed.")
+                          .arg(winreg::userHivePath()));
     if (pending_.isEmpty()) return;
+    if (!outcome.locked) {
+        attempt(); // values stored while the others were written
+        return;
+    }
     if (waitingSince_.elapsed() < kPatienceMs) {
         retry_.start();
         return;

@@ -7,6 +7,9 @@ namespace PreferenceStore {
 
 QString read(Preferences::Name name) {
     using namespace modRegistry;
+    // A value stored a moment ago may still be on its way to the file.
+    if (const auto text = PreferenceSaver::instance().unsaved(Preferences::storedName(name)))
+        return *text;
     return ReadRegString(HKEY_CURRENT_USER, PreferencesKey, Preferences::storedName(name));
 }
 

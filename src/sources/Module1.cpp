@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -66,6 +67,24 @@ QString mediaFilter() {
                               : QString::fromLatin1(pairs[i])) +
                   QChar(0);
     return filter + QChar(0);
+}
+
+bool isMediaName(const QString& path) {
+    // Endings as the open dialog's "All Media files" has them ("*.qt*", "*.mp*": any ending
+    // that starts so), and the others named whole. Compared as text, not by a pattern: a
+    // name that is not valid UTF-8 holds lone surrogates, which no regular expression takes.
+    static const QStringList starts{QStringLiteral("qt"), QStringLiteral("mp")};
+    static const QStringList whole =
+        QStringLiteral("dat avi mov m4a m4v mkv mka webm ogg ogv oga opus flac "
+                       "wav cue bin nrg toc iso")
+            .split(QLatin1Char(' '));
+    const QString name = paths::nameOf(path);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0) return false;
+    const QString ending = name.mid(dot + 1).toLower();
+    return whole.contains(ending) ||
+           std::any_of(starts.begin(), starts.end(),
+                       [&](const QString& s) { return ending.startsWith(s); });
 }
 
 namespace {

@@ -11,6 +11,11 @@ namespace Module1 {
 // the list closed by a second NUL.
 QString mediaFilter();
 
+// Whether the name is of a kind the player plays, by its ending in any letter case: the open
+// dialog's media files, the other films and sounds the player offers to the desktop (MKV,
+// MOV, MP4, WebM, Ogg, FLAC, WAV, ...) and Video CD disc images.
+bool isMediaName(const QString& path);
+
 // Qt's name filters for such a NUL-separated list, patterns matched without regard to
 // letter case.
 QStringList qtNameFilters(const QString& filter);

@@ -1,9 +1,12 @@
 #include "RecentFiles.h"
 
+#include "Module1.h"
+
 #include "core/Operations.h"
 #include "core/RecentFilesModel.h"
 #include "platform/FileLookup.h"
 #include "platform/MessageBox.h"
+#include "platform/NativeFiles.h"
 #include "platform/Paths.h"
 #include "platform/Steps.h"
 
@@ -54,7 +57,11 @@ void RecentFiles::chooseRecent(int index) {
 bool RecentFiles::acceptsDrop(const QMimeData* data) {
     if (!data || !data->hasUrls()) return false;
     const QList<QUrl> urls = data->urls();
-    return !urls.isEmpty() && urls.first().isLocalFile();
+    if (urls.isEmpty() || !urls.first().isLocalFile()) return false;
+    // A folder, or a file of a kind the player does not play, is refused while it is
+    // dragged (the pointer says so), and what plays goes on.
+    const QString path = paths::fromLocalUrl(urls.first());
+    return Module1::isMediaName(path) && !nativefiles::status(path).isFolder;
 }
 
 void RecentFiles::drop(const QMimeData* data) {

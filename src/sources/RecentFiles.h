@@ -27,7 +27,8 @@ public:
     void AddRecentFile(const QString& path);
     void chooseRecent(int index);
 
-    // Whether a drag carries something a drop would play.
+    // Whether a drag carries something a drop would play: a local file (or what could be
+    // one) of a kind the player plays, as its name's ending says; a folder never.
     static bool acceptsDrop(const QMimeData* data);
     void drop(const QMimeData* data);
 

@@ -1,6 +1,7 @@
 #include "MprisService.h"
 
 #include "platform/Paths.h"
+#include "platform/Text.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -14,6 +15,9 @@ namespace {
 const QString kRootInterface = QStringLiteral("org.mpris.MediaPlayer2");
 const QString kPlayerInterface = QStringLiteral("org.mpris.MediaPlayer2.Player");
 const QString kNoTrack = QStringLiteral("/org/mpris/MediaPlayer2/TrackList/NoTrack");
+
+// The most of a caller's text that an error reply repeats.
+constexpr qsizetype kLongestEcho = 300;
 
 qlonglong toMicroseconds(double seconds) {
     return qlonglong(std::llround(seconds * 1e6));
@@ -69,7 +73,8 @@ QVariantMap MprisService::metadata(const RemoteControl::State& state) const {
     if (state.file.isEmpty()) return map;
     if (state.length > 0) map.insert(QStringLiteral("mpris:length"), toMicroseconds(state.length));
     map.insert(QStringLiteral("xesam:title"), paths::shownForm(paths::nameOf(state.file)));
-    map.insert(QStringLiteral("xesam:url"), paths::toLocalUrl(state.file).toString());
+    map.insert(QStringLiteral("xesam:url"),
+               paths::toLocalUrl(paths::absolute(state.file)).toString());
     return map;
 }
 
@@ -232,10 +237,14 @@ void MprisPlayerAdaptor::SetPosition(const QDBusObjectPath& TrackId, qlonglong P
 void MprisPlayerAdaptor::OpenUri(const QString& Uri) {
     const QUrl url(Uri);
     if (!url.isLocalFile()) {
+        // The address comes back shortened: it may be megabytes long.
         service_->refuse(QDBusError::NotSupported,
-                         QStringLiteral("Only local files (file://) can be opened: ") + Uri);
+                         QStringLiteral("Only local files (file://) can be opened: ") +
+                             text::elideMiddle(Uri, kLongestEcho));
         return;
     }
     const auto& hook = service_->control().openFile;
-    if (hook) service_->later([hook, path = paths::fromLocalUrl(url)] { hook(path); });
+    // "file:clip.mpg" names a file in the current folder, as the command line would.
+    if (hook)
+        service_->later([hook, path = paths::absolute(paths::fromLocalUrl(url))] { hook(path); });
 }

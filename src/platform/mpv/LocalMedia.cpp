@@ -27,11 +27,25 @@ void checkPlayable(const QString& path) {
             QCoreApplication::translate("localmedia", "The file '%1' cannot be read.").arg(path));
 }
 
+QString subtitleTooLarge(const QString& path) {
+    return QCoreApplication::translate("localmedia",
+                                       "The file '%1' is too large for a subtitle file (%2 MB; "
+                                       "subtitle files are smaller than %3 MB).")
+        .arg(path)
+        .arg(nativefiles::status(path).size / (1024 * 1024))
+        .arg(kLargestSubtitle / (1024 * 1024));
+}
+
+void checkSubtitle(const QString& path) {
+    checkPlayable(path);
+    if (nativefiles::status(path).size > kLargestSubtitle) throw Failure(subtitleTooLarge(path));
+}
+
 QByteArray mpvPath(const QString& path) {
     return paths::toNative(paths::absolute(path));
 }
 
-QStringList subtitlesBeside(const QString& path) {
+QStringList subtitlesBeside(const QString& path, QStringList* tooLarge) {
     static const QStringList kinds{"srt", "ass", "ssa", "vtt", "sub"};
     const QString media = paths::absolute(path);
     const QString folder = paths::folderOf(media);
@@ -51,7 +65,11 @@ QStringList subtitlesBeside(const QString& path) {
         // A link counts by what it points at: a link to a FIFO is left out.
         const QString sibling = paths::join(folder, name);
         const nativefiles::Status s = nativefiles::status(sibling);
-        if (s.isFile && s.readable) found << sibling;
+        if (!s.isFile || !s.readable) continue;
+        if (s.size <= kLargestSubtitle)
+            found << sibling;
+        else if (tooLarge)
+            *tooLarge << sibling;
     }
     return found;
 }

@@ -12,13 +12,27 @@ namespace localmedia {
 // a FIFO, a device or a socket would leave mpv waiting or reading something else.
 void checkPlayable(const QString& path);
 
+// The largest subtitle file the player loads. A film's subtitles in text are well under a
+// megabyte (two hours of dialogue take about 100 kB; styled .ass files with karaoke timing
+// a few MB at most); one past this is no subtitle, and mpv would read, lay out and keep
+// all of it, holding up the window for seconds and taking gigabytes.
+inline constexpr qint64 kLargestSubtitle = 10 * 1024 * 1024;
+
+// Says that the file at `path` is too large for a subtitle file.
+QString subtitleTooLarge(const QString& path);
+
+// Throws Failure, with the reason, unless `path` names a readable regular file of at most
+// kLargestSubtitle bytes.
+void checkSubtitle(const QString& path);
+
 // What mpv is told to load for a local file: its absolute path, which starts with "/", so
 // that a name like "http:/x.mpg" or "av://y" that exists here opens the file.
 QByteArray mpvPath(const QString& path);
 
 // The subtitle files beside a media file that mpv would load by itself (same base name;
 // .srt, .ass, .ssa, .vtt, .sub in any letter case), regular files only: mpv's own search
-// would open a FIFO of that name and wait on it forever.
-QStringList subtitlesBeside(const QString& path);
+// would open a FIFO of that name and wait on it forever. Those larger than kLargestSubtitle
+// are left out too, and listed in `tooLarge` when it is given.
+QStringList subtitlesBeside(const QString& path, QStringList* tooLarge = nullptr);
 
 } // namespace localmedia

@@ -10,6 +10,7 @@
 #include "VideoView.h"
 #include "platform/Chapters.h"
 #include "platform/Failure.h"
+#include "platform/MessageBox.h"
 #include "platform/NativeFiles.h"
 #include "platform/Paths.h"
 
@@ -313,9 +314,17 @@ void MpvEngine::completeLoading() {
     const bool replaced = std::exchange(replacing_, false);
     readyState_ = ReadyComplete;
     openTimer_.stop();
-    if (url_ == fileName_)
-        for (const QString& sub : localmedia::subtitlesBeside(fileName_))
+    if (url_ == fileName_) {
+        QStringList tooLarge;
+        for (const QString& sub : localmedia::subtitlesBeside(fileName_, &tooLarge))
             session_->command({"sub-add", paths::toNative(sub), "auto"});
+        // Told once this event is over: a message box opened here would run inside it.
+        if (!tooLarge.isEmpty())
+            QTimer::singleShot(0, this, [this, sub = tooLarge.first()] {
+                msgbox::show(this, localmedia::subtitleTooLarge(sub) + QLatin1Char('\n') +
+                                       tr("The film plays without it."));
+            });
+    }
     const QVariantList tracks = session_->property("track-list").toList();
     updateTracks(tracks);
     hasAudio_ = std::any_of(tracks.begin(), tracks.end(), [](const QVariant& t) {
@@ -590,7 +599,7 @@ void MpvEngine::selectTrack(const QString& kind, int id) {
 
 void MpvEngine::addSubtitleFile(const QString& path) {
     if (readyState_ != ReadyComplete) throw Failure(tr("No media is open."));
-    localmedia::checkPlayable(path);
+    localmedia::checkSubtitle(path);
     const auto subtitles = [this] {
         return std::count_if(tracks_.begin(), tracks_.end(),
                              [](const MediaTrack& t) { return t.kind == QLatin1String("sub"); });

@@ -1,9 +1,9 @@
 #include "HiveTree.h"
 
-#include <QStringDecoder>
 #include <QUtf8StringView>
 #include <QtEndian>
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -26,6 +26,14 @@ char asciiLower(char c) {
     return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
 }
 
+// The form of a name that the indexes of a key go by.
+QByteArray folded(const QByteArray& name) {
+    QByteArray out = name;
+    for (char& c : out)
+        c = asciiLower(c);
+    return out;
+}
+
 bool isHexDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
@@ -34,14 +42,51 @@ bool allHex(const QByteArray& s) {
     return std::all_of(s.begin(), s.end(), isHexDigit);
 }
 
-// Version 5 files hold the strings given as hex in UTF-16; the 8-bit side sees UTF-8.
+void appendUtf8(QByteArray& out, char32_t c) {
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+// Version 5 files hold the strings given as hex in UTF-16; the 8-bit side sees UTF-8. A
+// lone surrogate keeps its code unit: 0xDC80-0xDCFF are the bytes 0x80-0xFF that the
+// player holds that way (src/platform/Paths.h), any other is written out as UTF-8 would
+// spell it, so that nothing becomes "?" on the way. A last odd byte is no code unit.
 QByteArray utf16ToUtf8(const QByteArray& bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless);
-    return QString(decoder.decode(bytes)).toUtf8();
+    QByteArray out;
+    out.reserve(bytes.size() + bytes.size() / 2);
+    const qsizetype units = bytes.size() / 2;
+    const auto unit = [&](qsizetype i) {
+        return qFromLittleEndian<char16_t>(bytes.constData() + 2 * i);
+    };
+    for (qsizetype i = 0; i < units; ++i) {
+        const char16_t u = unit(i);
+        if (QChar::isHighSurrogate(u) && i + 1 < units && QChar::isLowSurrogate(unit(i + 1))) {
+            appendUtf8(out, QChar::surrogateToUcs4(u, unit(i + 1)));
+            ++i;
+        } else if (u >= 0xDC80 && u <= 0xDCFF) {
+            out += char(u - 0xDC00);
+        } else {
+            appendUtf8(out, u);
+        }
+    }
+    return out;
 }
 
 QByteArray decodeFile(const QByteArray& file) {
-    if (file.startsWith("\xFF\xFE")) return utf16ToUtf8(file);
+    if (file.startsWith("\xFF\xFE")) return utf16ToUtf8(file.mid(2));
     if (file.startsWith("\xEF\xBB\xBF")) return file.mid(3);
     return file;
 }
@@ -50,16 +95,19 @@ QByteArray decodeFile(const QByteArray& file) {
 // any other character stands for itself, as hand-written paths often have it.
 bool readQuoted(const QByteArray& s, qsizetype& i, QByteArray* out) {
     ++i;
+    qsizetype plain = i; // the start of the text not yet copied
     while (i < s.size()) {
         const char c = s[i];
         if (c == '\\' && i + 1 < s.size() && (s[i + 1] == '\\' || s[i + 1] == '"')) {
+            out->append(s.constData() + plain, i - plain);
             out->append(s[i + 1]);
             i += 2;
+            plain = i;
         } else if (c == '"') {
+            out->append(s.constData() + plain, i - plain);
             ++i;
             return true;
         } else {
-            out->append(c);
             ++i;
         }
     }
@@ -76,17 +124,44 @@ QByteArray quote(const QByteArray& s) {
     return out;
 }
 
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return c - 'A' + 10;
+}
+
+// "xx,xx,..." in one pass: items of one or two hex digits, blanks around them, a comma
+// after the last allowed.
 bool parseHexList(const QByteArray& body, QByteArray* out) {
-    const QByteArray trimmed = body.trimmed();
-    if (trimmed.isEmpty()) return true;
-    const QByteArrayList items = trimmed.split(',');
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        const QByteArray item = items[i].trimmed();
-        if (item.isEmpty() && i == items.size() - 1) break; // a trailing comma
-        if (item.isEmpty() || item.size() > 2 || !allHex(item)) return false;
-        out->append(char(item.toUInt(nullptr, 16)));
+    const char* p = body.constData();
+    const char* const end = p + body.size();
+    out->reserve(out->size() + body.size() / 3 + 1);
+    const auto skipBlanks = [&] {
+        while (p < end && isBlank(*p))
+            ++p;
+    };
+    skipBlanks();
+    if (p == end) return true;
+    for (;;) {
+        skipBlanks();
+        int digits = 0;
+        int byte = 0;
+        while (p < end && isHexDigit(*p) && digits < 3) {
+            byte = byte * 16 + hexDigit(*p++);
+            ++digits;
+        }
+        if (digits == 0 || digits > 2) return false;
+        out->append(char(byte));
+        skipBlanks();
+        if (p == end) return true;
+        if (*p++ != ',') return false;
+        skipBlanks();
+        if (p == end) return true; // a trailing comma
     }
-    return true;
 }
 
 class Parser {
@@ -98,7 +173,11 @@ public:
         if (!readHeader()) return std::nullopt;
         while (at_ < lines_.size()) {
             const QByteArray line = lines_[at_++].trimmed();
-            if (line.isEmpty() || line.startsWith(';')) continue;
+            if (line.isEmpty()) continue;
+            if (line.startsWith(';')) {
+                comments_ << line;
+                continue;
+            }
             bool ok = false;
             if (line.startsWith('['))
                 ok = section(line);
@@ -106,28 +185,42 @@ public:
                 ok = value(line);
             if (!ok) return std::nullopt;
         }
+        endSection();
         return std::move(root_);
     }
 
     // A file holding nothing but blank lines is an empty hive, not a damaged one.
     bool blank() const {
-        return std::all_of(lines_.begin(), lines_.end(),
-                           [](const QByteArray& l) { return l.trimmed().isEmpty(); });
+        return std::all_of(lines_.begin(), lines_.end(), [](const QByteArray& l) {
+            return std::all_of(l.begin(), l.end(), isBlank);
+        });
     }
 
 private:
     bool readHeader() {
         while (at_ < lines_.size()) {
             const QByteArray line = lines_[at_++].trimmed();
-            if (line.isEmpty() || line.startsWith(';')) continue;
+            if (line.isEmpty()) continue;
+            if (line.startsWith(';')) {
+                comments_ << line;
+                continue;
+            }
             unicode_ = line == kHeader5;
             return unicode_ || line == kHeader4;
         }
         return false;
     }
 
+    // Comments above a section header end the section before it (or the file's head).
+    void endSection() {
+        if (comments_.isEmpty()) return;
+        (current_ && current_ != &root_ ? current_ : &root_)->addComments(comments_);
+        comments_.clear();
+    }
+
     bool section(const QByteArray& line) {
         if (!line.endsWith(']')) return false;
+        endSection();
         QByteArrayList path = line.mid(1, line.size() - 2).split('\\');
         if (!sameName(path.takeFirst(), rootName_)) return false;
         if (std::any_of(path.begin(), path.end(), [](const QByteArray& p) { return p.isEmpty(); }))
@@ -153,16 +246,16 @@ private:
             qsizetype j = 0;
             QByteArray text;
             if (!readQuoted(data, j, &text) || !data.mid(j).trimmed().isEmpty()) return false;
-            current_->setValue(name, kString, text);
+            store(name, kString, text);
             return true;
         }
-        const QByteArray lower = data.toLower();
+        const QByteArray lower = data.left(6).toLower();
         if (lower.startsWith("dword:")) {
             const QByteArray digits = data.mid(6).trimmed();
             if (digits.isEmpty() || digits.size() > 8 || !allHex(digits)) return false;
             QByteArray bytes(4, '\0');
             qToLittleEndian<quint32>(digits.toUInt(nullptr, 16), bytes.data());
-            current_->setValue(name, kDword, bytes);
+            store(name, kDword, bytes);
             return true;
         }
         std::uint32_t type = kBinary;
@@ -189,8 +282,15 @@ private:
         if (!parseHexList(body, &bytes)) return false;
         const bool text = type == kString || type == kExpandString || type == kMultiString;
         if (unicode_ && text && bytes.size() % 2 == 0) bytes = utf16ToUtf8(bytes);
-        current_->setValue(name, type, bytes);
+        store(name, type, bytes);
         return true;
+    }
+
+    void store(const QByteArray& name, std::uint32_t type, const QByteArray& data) {
+        current_->setValue(name, type, data);
+        if (comments_.isEmpty()) return;
+        current_->addValueComments(name, comments_);
+        comments_.clear();
     }
 
     QByteArrayList lines_;
@@ -199,6 +299,7 @@ private:
     bool unicode_ = false;
     Key root_;
     Key* current_ = nullptr;
+    QByteArrayList comments_; // waiting for the value or section they belong to
 };
 
 bool writableAsText(const Value& v) {
@@ -207,29 +308,44 @@ bool writableAsText(const Value& v) {
     return QUtf8StringView(v.data).isValidUtf8();
 }
 
+void writeComments(const QByteArrayList& lines, QByteArray& out) {
+    for (const QByteArray& line : lines)
+        out += line + '\n';
+}
+
 void writeValue(const Value& v, QByteArray& out) {
-    QByteArray line = v.name.isEmpty() ? QByteArray("@") : quote(v.name);
-    line += '=';
+    writeComments(v.comments, out);
+    out += v.name.isEmpty() ? QByteArray("@") : quote(v.name);
+    out += '=';
     if (writableAsText(v)) {
-        out += line + quote(v.data) + '\n';
+        out += quote(v.data);
+        out += '\n';
         return;
     }
     if (v.type == kDword && v.data.size() == 4) {
         const quint32 n = qFromLittleEndian<quint32>(v.data.constData());
-        out += line + "dword:" + QByteArray::number(n, 16).rightJustified(8, '0') + '\n';
+        out += "dword:" + QByteArray::number(n, 16).rightJustified(8, '0') + '\n';
         return;
     }
-    line += v.type == kBinary ? QByteArray("hex:") : "hex(" + QByteArray::number(v.type, 16) + "):";
+    out += v.type == kBinary ? QByteArray("hex:") : "hex(" + QByteArray::number(v.type, 16) + "):";
+    // Straight into the output, wrapped as regedit wraps it: three characters a byte, and
+    // a line break of four ("\\\n  ") at most every 25 bytes.
+    out.reserve(out.size() + v.data.size() * 3 + v.data.size() / 6 + 2);
+    static const char digits[] = "0123456789abcdef";
+    qsizetype lineStart = out.lastIndexOf('\n') + 1;
     for (qsizetype i = 0; i < v.data.size(); ++i) {
-        QByteArray item = QByteArray::number(quint8(v.data[i]), 16).rightJustified(2, '0');
-        if (i + 1 < v.data.size()) item += ',';
-        if (line.size() + item.size() > kLineWidth) {
-            out += line + "\\\n";
-            line = "  ";
+        const bool last = i + 1 == v.data.size();
+        const qsizetype itemSize = last ? 2 : 3;
+        if (out.size() - lineStart + itemSize > kLineWidth) {
+            out += "\\\n  ";
+            lineStart = out.size() - 2;
         }
-        line += item;
+        const auto byte = quint8(v.data[i]);
+        out += digits[byte >> 4];
+        out += digits[byte & 15];
+        if (!last) out += ',';
     }
-    out += line + '\n';
+    out += '\n';
 }
 
 void writeKeys(const Key& root, const QByteArray& rootName, QByteArray& out) {
@@ -255,10 +371,13 @@ void writeKeys(const Key& root, const QByteArray& rootName, QByteArray& out) {
         }
         // A key with neither values nor subkeys still needs its section to exist; a key
         // with subkeys exists through theirs.
-        if (!key.values().empty() || (!isRoot && key.children().empty())) {
+        if (!key.values().empty() ||
+            (!isRoot && (key.children().empty() || !key.comments().empty()))) {
             out += '[' + path + "]\n";
             for (const Value& v : key.values())
                 writeValue(v, out);
+            // The root's comments head the file.
+            if (!isRoot) writeComments(key.comments(), out);
             out += '\n';
         }
         for (auto it = key.children().rbegin(); it != key.children().rend(); ++it)
@@ -275,10 +394,55 @@ bool sameName(const QByteArray& a, const QByteArray& b) {
     return true;
 }
 
+namespace {
+
+// A key with few entries is searched one entry at a time; past this many it has an index,
+// which for a hundred thousand keys of one value each would cost more than it saves.
+constexpr std::size_t kIndexFrom = 16;
+
+using Index = QHash<QByteArray, std::size_t>;
+
+const QByteArray& nameOf(const Value& v) {
+    return v.name;
+}
+template <typename T> const QByteArray& nameOf(const std::unique_ptr<T>& k) {
+    return k->name();
+}
+
+template <typename List>
+std::optional<std::size_t> findIn(const List& list, const Index& index, const QByteArray& name) {
+    if (list.size() <= kIndexFrom) {
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (sameName(nameOf(list[i]), name)) return i;
+        return std::nullopt;
+    }
+    const auto it = index.constFind(folded(name));
+    if (it == index.cend()) return std::nullopt;
+    return *it;
+}
+
+template <typename List> void reindex(const List& list, Index& index) {
+    index.clear();
+    if (list.size() <= kIndexFrom) return;
+    index.reserve(qsizetype(list.size()));
+    for (std::size_t i = 0; i < list.size(); ++i)
+        index.insert(folded(nameOf(list[i])), i);
+}
+
+// After an entry was added at the end of the list.
+template <typename List> void indexLast(const List& list, Index& index) {
+    if (list.size() <= kIndexFrom) return;
+    if (index.isEmpty())
+        reindex(list, index);
+    else
+        index.insert(folded(nameOf(list.back())), list.size() - 1);
+}
+
+} // namespace
+
 Key* Key::child(const QByteArray& name) const {
-    for (const auto& c : children_)
-        if (sameName(c->name_, name)) return c.get();
-    return nullptr;
+    const auto at = findIn(children_, childAt_, name);
+    return at ? children_[*at].get() : nullptr;
 }
 
 Key* Key::find(const QByteArrayList& path) {
@@ -298,7 +462,10 @@ Key& Key::make(const QByteArrayList& path, bool* created) {
     for (const QByteArray& part : path) {
         Key* next = key->child(part);
         made = !next;
-        if (!next) next = key->children_.emplace_back(std::make_unique<Key>(part)).get();
+        if (!next) {
+            next = key->children_.emplace_back(std::make_unique<Key>(part)).get();
+            indexLast(key->children_, key->childAt_);
+        }
         key = next;
     }
     if (created) *created = made;
@@ -306,35 +473,43 @@ Key& Key::make(const QByteArrayList& path, bool* created) {
 }
 
 bool Key::removeChild(const QByteArray& name) {
-    auto it = std::find_if(children_.begin(), children_.end(),
-                           [&](const auto& c) { return sameName(c->name_, name); });
-    if (it == children_.end()) return false;
-    children_.erase(it);
+    const auto at = findIn(children_, childAt_, name);
+    if (!at) return false;
+    children_.erase(children_.begin() + qsizetype(*at));
+    reindex(children_, childAt_);
     return true;
 }
 
+Value* Key::findValue(const QByteArray& name) {
+    const auto at = findIn(values_, valueAt_, name);
+    return at ? &values_[*at] : nullptr;
+}
+
 const Value* Key::value(const QByteArray& name) const {
-    for (const Value& v : values_)
-        if (sameName(v.name, name)) return &v;
-    return nullptr;
+    return const_cast<Key*>(this)->findValue(name);
 }
 
 bool Key::setValue(const QByteArray& name, std::uint32_t type, const QByteArray& data) {
-    if (auto* v = const_cast<Value*>(value(name))) {
+    if (Value* v = findValue(name)) {
         if (v->type == type && v->data == data) return false;
         v->type = type;
         v->data = data;
         return true;
     }
-    values_.push_back(Value{name, type, data});
+    values_.push_back(Value{name, type, data, {}});
+    indexLast(values_, valueAt_);
     return true;
 }
 
+void Key::addValueComments(const QByteArray& name, const QByteArrayList& lines) {
+    if (Value* v = findValue(name)) v->comments += lines;
+}
+
 bool Key::removeValue(const QByteArray& name) {
-    auto it = std::find_if(values_.begin(), values_.end(),
-                           [&](const Value& v) { return sameName(v.name, name); });
-    if (it == values_.end()) return false;
-    values_.erase(it);
+    const auto at = findIn(values_, valueAt_, name);
+    if (!at) return false;
+    values_.erase(values_.begin() + qsizetype(*at));
+    reindex(values_, valueAt_);
     return true;
 }
 
@@ -353,13 +528,15 @@ Key::~Key() {
 
 bool operator==(const Key& a, const Key& b) {
     const auto sameValue = [](const Value& x, const Value& y) {
-        return x.name == y.name && x.type == y.type && x.data == y.data;
+        return x.name == y.name && x.type == y.type && x.data == y.data && x.comments == y.comments;
     };
     std::vector<std::pair<const Key*, const Key*>> todo{{&a, &b}};
     while (!todo.empty()) {
         const auto [x, y] = todo.back();
         todo.pop_back();
-        if (x->name_ != y->name_ || x->children_.size() != y->children_.size()) return false;
+        if (x->name_ != y->name_ || x->children_.size() != y->children_.size() ||
+            x->comments_ != y->comments_)
+            return false;
         if (!std::equal(x->values_.begin(), x->values_.end(), y->values_.begin(), y->values_.end(),
                         sameValue))
             return false;
@@ -376,7 +553,9 @@ std::optional<Key> parse(const QByteArray& file, const QByteArray& rootName) {
 }
 
 QByteArray write(const Key& root, const QByteArray& rootName) {
-    QByteArray out = kHeader4 + "\n\n";
+    QByteArray out = kHeader4 + "\n";
+    writeComments(root.comments(), out);
+    out += '\n';
     writeKeys(root, rootName, out);
     return out;
 }
