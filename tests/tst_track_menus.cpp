@@ -185,6 +185,8 @@ private Q_SLOTS:
                               << "is not an ordinary file";
         QTest::newRow("100 MB, more than any subtitle") << "huge.srt"
                                                         << "too large for a subtitle file";
+        QTest::newRow("one line of 2 MB") << "longline.srt"
+                                          << "holds a line longer than 64 kB";
     }
     void loadSubtitleFile() {
         QFETCH(QString, file);
@@ -198,6 +200,14 @@ private Q_SLOTS:
             path = dir.filePath(file);
             QFile huge(path);
             QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(100 * 1024 * 1024));
+        }
+        if (file == QLatin1String("longline.srt")) {
+            path = dir.filePath(file);
+            QFile longLine(path);
+            QVERIFY(longLine.open(QIODevice::WriteOnly));
+            longLine.write("1\n00:00:00,000 --> 00:00:05,000\n");
+            longLine.write(QByteArray(2 * 1024 * 1024, 'x'));
+            longLine.write("\n\n");
         }
         std::optional<LoopWatch> watch; // from the dialog's close on
         playTracks();
@@ -248,17 +258,35 @@ private Q_SLOTS:
 
     // A subtitle file beside the film that is larger than any subtitle is left out and
     // said so; the film plays.
-    void tooLargeSubtitleBesideIsLeftOut() {
+    // A subtitle beside the film that no subtitle could be is left out, and said so once.
+    void refusedSubtitleBesideIsLeftOut_data() {
+        QTest::addColumn<bool>("longLine"); // else 100 MB of nothing
+        QTest::addColumn<QString>("message");
+        QTest::newRow("100 MB") << false << "too large for a subtitle file";
+        QTest::newRow("a line of 2 MB") << true << "holds a line longer than 64 kB";
+    }
+    void refusedSubtitleBesideIsLeftOut() {
+        QFETCH(bool, longLine);
+        QFETCH(QString, message);
         QVERIFY(QFile::copy(kMedia + QStringLiteral("/clip.mpg"), dir.filePath("film.mpg")));
-        QFile huge(dir.filePath(QStringLiteral("film.srt")));
-        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(100 * 1024 * 1024));
-        huge.close();
-        const auto gone = qScopeGuard([&] { huge.remove(); });
+        QFile sub(dir.filePath(QStringLiteral("film.srt")));
+        QVERIFY(sub.open(QIODevice::WriteOnly));
+        if (longLine) {
+            sub.write("1\n00:00:00,000 --> 00:00:05,000\n");
+            sub.write(QByteArray(2 * 1024 * 1024, 'x'));
+            sub.write("\n\n");
+        } else {
+            QVERIFY(sub.resize(100 * 1024 * 1024));
+        }
+        sub.close();
+        const auto gone = qScopeGuard([&] {
+            sub.remove();
+            QFile::remove(dir.filePath("film.mpg"));
+        });
         form->PlayOutsideFile(dir.filePath(QStringLiteral("film.mpg")));
         QTRY_COMPARE_WITH_TIMEOUT(engine->playState(), int(MediaEngine::Playing), kWait);
         QTRY_COMPARE(messages.size(), 1);
-        QVERIFY2(messages.first().contains(QStringLiteral("too large for a subtitle file")),
-                 qPrintable(messages.first()));
+        QVERIFY2(messages.first().contains(message), qPrintable(messages.first()));
         for (const MediaTrack& t : engine->tracks())
             QVERIFY(t.kind != QLatin1String("sub"));
     }

@@ -1270,5 +1270,9 @@ FFmpeg %4</translation>
         <source>The file &apos;%1&apos; is too large for a subtitle file (%2 MB; subtitle files are smaller than %3 MB).</source>
         <translation>Die Datei &apos;%1&apos; ist zu groß für eine Untertiteldatei (%2 MB; Untertiteldateien sind kleiner als %3 MB).</translation>
     </message>
+    <message>
+        <source>The file &apos;%1&apos; is no subtitle file: it holds a line longer than %2 kB.</source>
+        <translation>Die Datei &apos;%1&apos; ist keine Untertiteldatei: Sie enthält eine Zeile, die länger als %2 kB ist.</translation>
+    </message>
 </context>
 </TS>

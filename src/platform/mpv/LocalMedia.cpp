@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 namespace localmedia {
 
@@ -27,25 +28,55 @@ void checkPlayable(const QString& path) {
             QCoreApplication::translate("localmedia", "The file '%1' cannot be read.").arg(path));
 }
 
-QString subtitleTooLarge(const QString& path) {
-    return QCoreApplication::translate("localmedia",
-                                       "The file '%1' is too large for a subtitle file (%2 MB; "
-                                       "subtitle files are smaller than %3 MB).")
-        .arg(path)
-        .arg(nativefiles::status(path).size / (1024 * 1024))
-        .arg(kLargestSubtitle / (1024 * 1024));
+namespace {
+
+// Whether the file holds a line longer than kLongestSubtitleLine; it is at most
+// kLargestSubtitle bytes, read in one go. A file that cannot be read is left to mpv.
+bool holdsLongLine(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = file.read(kLargestSubtitle);
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0) end = bytes.size();
+        if (end - start > kLongestSubtitleLine) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+} // namespace
+
+QString subtitleRefusal(const QString& path) {
+    const qint64 size = nativefiles::status(path).size;
+    if (size > kLargestSubtitle)
+        return QCoreApplication::translate("localmedia",
+                                           "The file '%1' is too large for a subtitle file (%2 "
+                                           "MB; subtitle files are smaller than %3 MB).")
+            .arg(path)
+            .arg(size / (1024 * 1024))
+            .arg(kLargestSubtitle / (1024 * 1024));
+    if (holdsLongLine(path))
+        return QCoreApplication::translate("localmedia",
+                                           "The file '%1' is no subtitle file: it holds a line "
+                                           "longer than %2 kB.")
+            .arg(path)
+            .arg(kLongestSubtitleLine / 1024);
+    return {};
 }
 
 void checkSubtitle(const QString& path) {
     checkPlayable(path);
-    if (nativefiles::status(path).size > kLargestSubtitle) throw Failure(subtitleTooLarge(path));
+    const QString refusal = subtitleRefusal(path);
+    if (!refusal.isEmpty()) throw Failure(refusal);
 }
 
 QByteArray mpvPath(const QString& path) {
     return paths::toNative(paths::absolute(path));
 }
 
-QStringList subtitlesBeside(const QString& path, QStringList* tooLarge) {
+QStringList subtitlesBeside(const QString& path, QStringList* refused) {
     static const QStringList kinds{"srt", "ass", "ssa", "vtt", "sub"};
     const QString media = paths::absolute(path);
     const QString folder = paths::folderOf(media);
@@ -66,10 +97,10 @@ QStringList subtitlesBeside(const QString& path, QStringList* tooLarge) {
         const QString sibling = paths::join(folder, name);
         const nativefiles::Status s = nativefiles::status(sibling);
         if (!s.isFile || !s.readable) continue;
-        if (s.size <= kLargestSubtitle)
+        if (subtitleRefusal(sibling).isEmpty())
             found << sibling;
-        else if (tooLarge)
-            *tooLarge << sibling;
+        else if (refused)
+            *refused << sibling;
     }
     return found;
 }

@@ -18,11 +18,17 @@ void checkPlayable(const QString& path);
 // all of it, holding up the window for seconds and taking gigabytes.
 inline constexpr qint64 kLargestSubtitle = 10 * 1024 * 1024;
 
-// Says that the file at `path` is too large for a subtitle file.
-QString subtitleTooLarge(const QString& path);
+// The longest line a subtitle file may hold. A subtitle's line is a few dozen characters (an
+// .ass line with styling a few hundred); one of megabytes is laid out again by mpv for
+// every frame it shows on, slowing every answer to seconds.
+inline constexpr qint64 kLongestSubtitleLine = 64 * 1024;
 
-// Throws Failure, with the reason, unless `path` names a readable regular file of at most
-// kLargestSubtitle bytes.
+// Why the file at `path`, a readable regular file, is no subtitle file the player loads: too
+// large, or holding a line longer than kLongestSubtitleLine; "" when it may be loaded.
+QString subtitleRefusal(const QString& path);
+
+// Throws Failure, with the reason, unless `path` names a readable regular file that
+// subtitleRefusal() lets through.
 void checkSubtitle(const QString& path);
 
 // What mpv is told to load for a local file: its absolute path, which starts with "/", so
@@ -31,8 +37,8 @@ QByteArray mpvPath(const QString& path);
 
 // The subtitle files beside a media file that mpv would load by itself (same base name;
 // .srt, .ass, .ssa, .vtt, .sub in any letter case), regular files only: mpv's own search
-// would open a FIFO of that name and wait on it forever. Those larger than kLargestSubtitle
-// are left out too, and listed in `tooLarge` when it is given.
-QStringList subtitlesBeside(const QString& path, QStringList* tooLarge = nullptr);
+// would open a FIFO of that name and wait on it forever. Those subtitleRefusal() refuses are
+// left out too, and listed in `refused` when it is given.
+QStringList subtitlesBeside(const QString& path, QStringList* refused = nullptr);
 
 } // namespace localmedia

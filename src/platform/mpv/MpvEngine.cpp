@@ -315,13 +315,13 @@ void MpvEngine::completeLoading() {
     readyState_ = ReadyComplete;
     openTimer_.stop();
     if (url_ == fileName_) {
-        QStringList tooLarge;
-        for (const QString& sub : localmedia::subtitlesBeside(fileName_, &tooLarge))
+        QStringList refused;
+        for (const QString& sub : localmedia::subtitlesBeside(fileName_, &refused))
             session_->command({"sub-add", paths::toNative(sub), "auto"});
         // Told once this event is over: a message box opened here would run inside it.
-        if (!tooLarge.isEmpty())
-            QTimer::singleShot(0, this, [this, sub = tooLarge.first()] {
-                msgbox::show(this, localmedia::subtitleTooLarge(sub) + QLatin1Char('\n') +
+        if (!refused.isEmpty())
+            QTimer::singleShot(0, this, [this, sub = refused.first()] {
+                msgbox::show(this, localmedia::subtitleRefusal(sub) + QLatin1Char('\n') +
                                        tr("The film plays without it."));
             });
     }
@@ -491,8 +491,7 @@ void MpvEngine::open(const QString& path) {
     following_.clear();
     followingUrl_.clear();
     followingId_ = -1;
-    beginLoading(path, url, result.value(QStringLiteral("playlist_entry_id")).toLongLong(),
-                 start);
+    beginLoading(path, url, result.value(QStringLiteral("playlist_entry_id")).toLongLong(), start);
     post(Outgoing::Ready, ReadyLoading);
     chrome_->updateStatus();
     flushSignals();
@@ -500,8 +499,7 @@ void MpvEngine::open(const QString& path) {
 
 // The state of media being loaded into mpv's playlist entry `entry`, to start `start` seconds
 // in. The picture shown stays until the new one's first.
-void MpvEngine::beginLoading(const QString& path, const QString& url, int64_t entry,
-                             double start) {
+void MpvEngine::beginLoading(const QString& path, const QString& url, int64_t entry, double start) {
     entryId_ = entry;
     // The missing sound device is told once a run, not at every file.
     started_ = loaded_ = atEnd_ = seekPending_ = hasAudio_ = false;
