@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # Loop play for a long while, as a player left running on one track does: the player's
-# memory (resident set) and open descriptors at the start and at the end. A short Video CD
-# track from a disc image replays about every three seconds (two of playing, then the
-# one-second tick), so each replay's cost adds up.
-#   bash bench/soak.sh            (ten minutes)
+# memory (resident set, and its anonymous part: heaps, stacks, buffers) and open descriptors
+# at the start and at the end, and what each replay adds. A short Video CD track from a disc
+# image replays about every three seconds (two of playing, then the one-second tick), so
+# each replay's cost adds up. Replays are counted by libmpv's demuxer thread reading the
+# image again from the start: each is a burst of reads after a quiet second. Start and end
+# are means over the first and the last minute, sampled twice a second, so that where a
+# figure falls in the player's once-a-minute return of freed memory does not count.
+#   bash bench/soak.sh            (fifteen minutes)
 #   SOAK_SECONDS=N bash bench/soak.sh
+# The resident memory is printed every minute on the way (to standard error).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${ORVANE_BENCH_BUILD:-$here/build-bench}
 media=$build/bench-media
-seconds=${SOAK_SECONDS:-600}
+seconds=${SOAK_SECONDS:-900}
 
 if [ -z "${ORVANE_SOAK_INSIDE:-}" ]; then
   bash "$here/scripts/deps.sh"
@@ -36,14 +41,62 @@ XDG_CONFIG_HOME=$config ORVANE_PLAYER_AO=null "$build/orvane-player" "$media/soa
 pid=$!
 
 rss() { awk '/^VmRSS:/ {print $2}' "/proc/$pid/status"; }
+anon() { awk '/^Anonymous:/ {print $2}' "/proc/$pid/smaps_rollup"; }
+# Both at once, without starting a process: "resident anonymous".
+sample() {
+  local key value rest r=0 a=0
+  while read -r key value rest; do [ "$key" = VmRSS: ] && r=$value; done <"/proc/$pid/status"
+  while read -r key value rest; do [ "$key" = Anonymous: ] && a=$value; done <"/proc/$pid/smaps_rollup"
+  echo "$r $a"
+}
 fds() { ls "/proc/$pid/fd" | wc -l; }
+# The demuxer thread's bytes read so far (the thread is found again should it be replaced).
+demux=""
+demuxRead() {
+  local t name line
+  if [ -z "$demux" ] || [ ! -r "/proc/$pid/task/$demux/io" ]; then
+    demux=""
+    for t in /proc/"$pid"/task/*; do
+      read -r name <"$t/comm" 2>/dev/null || continue
+      [ "$name" = mpv/demux ] && demux=${t##*/}
+    done
+  fi
+  line="rchar: 0"
+  [ -n "$demux" ] && read -r line <"/proc/$pid/task/$demux/io" 2>/dev/null
+  echo "${line#rchar: }"
+}
 # Past start-up and the first replays, so that what the first ones settle is not counted.
 sleep 20
-rss0=$(rss) fds0=$(fds)
-sleep "$seconds"
-kill -0 "$pid" 2>/dev/null || { echo "the player ended during the soak"; exit 1; }
-rss1=$(rss) fds1=$(fds)
-printf '| Loop play, %d s | start | end | growth |\n|---|---|---|---|\n' "$seconds"
-printf '| resident memory, kB | %d | %d | %d (%s kB a minute) |\n' "$rss0" "$rss1" \
-    $((rss1 - rss0)) "$(awk -v d=$((rss1 - rss0)) -v s="$seconds" 'BEGIN {printf "%.1f", d * 60 / s}')"
-printf '| open descriptors | %d | %d | %d |\n' "$fds0" "$fds1" $((fds1 - fds0))
+kill -0 "$pid" 2>/dev/null || { echo "the player ended at start-up"; exit 1; }
+fds0=$(fds)
+window=$((seconds < 120 ? seconds : 120)) # samples in a minute, or in the whole run
+rssFirst=0 anonFirst=0 rssLast=0 anonLast=0
+replays=0 quiet=0 last=$(demuxRead)
+start=$SECONDS
+for ((tick = 1; tick <= seconds * 2; tick++)); do
+  sleep 0.5
+  kill -0 "$pid" 2>/dev/null || { echo "the player ended during the soak"; exit 1; }
+  now=$(demuxRead)
+  if [ "$now" != "$last" ]; then
+    ((quiet >= 2)) && replays=$((replays + 1))
+    quiet=0
+  else
+    quiet=$((quiet + 1))
+  fi
+  last=$now
+  read -r r a <<<"$(sample)"
+  if ((tick <= window)); then rssFirst=$((rssFirst + r)) anonFirst=$((anonFirst + a)); fi
+  if ((tick > seconds * 2 - window)); then rssLast=$((rssLast + r)) anonLast=$((anonLast + a)); fi
+  ((tick % 120 == 0)) && echo "$((tick / 2)) s: $(rss) kB resident, $(anon) kB anonymous, $replays replays" >&2
+done
+elapsed=$((SECONDS - start))
+fds1=$(fds)
+rss0=$((rssFirst / window)) anon0=$((anonFirst / window))
+rss1=$((rssLast / window)) anon1=$((anonLast / window))
+perReplay() { awk -v d="$1" -v n="$replays" 'BEGIN {if (n > 0) printf "%.2f", d / n; else printf "-"}'; }
+printf '| Loop play, %d s, %d replays (one every %s s) | first minute | last minute | growth | per replay |\n' \
+    "$seconds" "$replays" "$(awk -v s="$elapsed" -v n="$replays" 'BEGIN {printf "%.1f", n ? s / n : 0}')"
+printf '|---|---|---|---|---|\n'
+printf '| resident memory, kB | %d | %d | %d | %s |\n' "$rss0" "$rss1" $((rss1 - rss0)) "$(perReplay $((rss1 - rss0)))"
+printf '| anonymous memory, kB | %d | %d | %d | %s |\n' "$anon0" "$anon1" $((anon1 - anon0)) "$(perReplay $((anon1 - anon0)))"
+printf '| open descriptors | %d | %d | %d | |\n' "$fds0" "$fds1" $((fds1 - fds0))

@@ -3,6 +3,7 @@
 #include "platform/Failure.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
+#include "platform/mpv/ControlBar.h"
 #include "platform/mpv/MpvEngine.h"
 #include "platform/mpv/RenderPath.h"
 #include "platform/mpv/SeekBar.h"
@@ -17,6 +18,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QThread>
+#include <QToolButton>
 #include <QtTest>
 #include <algorithm>
 #include <cstdlib>
@@ -741,6 +743,28 @@ private Q_SLOTS:
             QVERIFY2(found.contains(want), qPrintable(found.join(QLatin1Char(' '))));
         e.pause();
         QTRY_VERIFY2(named().contains(button + ":Play"), qPrintable(named().join(' ')));
+    }
+
+    // Each replay turns the play button to pause and back: to the same two icons every
+    // time, not new ones, whose pixmaps would pile up in Qt's pixmap cache.
+    void playButtonKeepsItsIcons() {
+        ControlBar bar;
+        const auto icon = [&](const QString& name) {
+            for (const QToolButton* b : bar.findChildren<QToolButton*>())
+                if (b->accessibleName() == name) return b->icon().cacheKey();
+            return qint64(-1);
+        };
+        bar.setPlaying(true);
+        const qint64 pause = icon(QStringLiteral("Pause"));
+        bar.setPlaying(false);
+        const qint64 play = icon(QStringLiteral("Play"));
+        QVERIFY(pause != -1 && play != -1 && pause != play);
+        for (int i = 0; i < 2; ++i) {
+            bar.setPlaying(true);
+            QCOMPARE(icon(QStringLiteral("Pause")), pause);
+            bar.setPlaying(false);
+            QCOMPARE(icon(QStringLiteral("Play")), play);
+        }
     }
 
     // Quick presses add up: each seek goes on from where the last one is heading, not from

@@ -1,5 +1,6 @@
 #include "core/Product.h"
 #include "platform/Failure.h"
+#include "platform/MemoryTrim.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/mpv/DiscStream.h"
@@ -45,6 +46,7 @@ int main(int argc, char* argv[]) {
     // load at a time, and Qt's platform plugin, loaded with QApplication, would wait for all
     // of libmpv.
     mpv_library::preload();
+    memory_trim::everyMinute(&app);
     // Meanwhile the fonts, which the first text measured would load, are loaded here.
     (void)QFontMetrics(QApplication::font()).height();
 

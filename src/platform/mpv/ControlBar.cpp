@@ -2,6 +2,7 @@
 
 #include "SeekBar.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -26,7 +27,7 @@ ControlBar::ControlBar(QWidget* parent)
 
     playPause_->setAutoRaise(true);
     stop_->setAutoRaise(true);
-    stop_->setIcon(style()->standardIcon(QStyle::SP_MediaStop));
+    loadIcons();
     stop_->setToolTip(tr("Stop"));
     // Screen readers name the controls: the buttons show icons only.
     stop_->setAccessibleName(tr("Stop"));
@@ -63,9 +64,21 @@ ControlBar::ControlBar(QWidget* parent)
     setMediaLoaded(false);
 }
 
+void ControlBar::loadIcons() {
+    playIcon_ = style()->standardIcon(QStyle::SP_MediaPlay);
+    pauseIcon_ = style()->standardIcon(QStyle::SP_MediaPause);
+    stop_->setIcon(style()->standardIcon(QStyle::SP_MediaStop));
+    playPause_->setIcon(playing_ ? pauseIcon_ : playIcon_);
+}
+
+void ControlBar::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::StyleChange) loadIcons();
+}
+
 void ControlBar::setPlaying(bool playing) {
-    playPause_->setIcon(
-        style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+    playing_ = playing;
+    playPause_->setIcon(playing ? pauseIcon_ : playIcon_);
     playPause_->setToolTip(playing ? tr("Pause") : tr("Play"));
     playPause_->setAccessibleName(playPause_->toolTip());
 }

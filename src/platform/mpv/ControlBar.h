@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -29,6 +30,9 @@ public:
     // "m:ss", minutes unbounded, for the time text.
     static QString clock(double seconds);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 Q_SIGNALS:
     void playPauseClicked();
     void stopClicked();
@@ -36,10 +40,18 @@ Q_SIGNALS:
     void volumeChanged(int percent);
 
 private:
+    void loadIcons();
+
     QToolButton* playPause_;
     QToolButton* stop_;
     SeekBar* seek_;
     QLabel* time_;
     QSlider* volume_;
     double duration_ = 0;
+    bool playing_ = false;
+    // Made once per style: a new icon at every play and stop would leave its pixmaps in
+    // Qt's pixmap cache under a new key each time, and a looping track grows it by a few
+    // kilobytes a replay.
+    QIcon playIcon_;
+    QIcon pauseIcon_;
 };

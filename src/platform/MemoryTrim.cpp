@@ -1,0 +1,23 @@
+#include "MemoryTrim.h"
+
+#include <QTimer>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+// glibc keeps the pages of what is freed inside its heaps (up to eight per core; libmpv's
+// and FFmpeg's threads mostly get one each) and gives back only a free stretch at a
+// heap's very end. A player left running, looping a track, ends up holding ever more such
+// pages between blocks still in use, a little at each replay. malloc_trim gives back
+// every whole free page of every heap; done once a minute it costs about a millisecond.
+void memory_trim::everyMinute(QObject* owner) {
+#if defined(__GLIBC__)
+    auto* timer = new QTimer(owner);
+    timer->setTimerType(Qt::VeryCoarseTimer);
+    QObject::connect(timer, &QTimer::timeout, [] { malloc_trim(0); });
+    timer->start(60 * 1000);
+#else
+    (void)owner;
+#endif
+}
