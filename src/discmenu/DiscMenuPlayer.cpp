@@ -159,12 +159,7 @@ void DiscMenuPlayer::run(PbcNavigator::Step step) {
             fail(f.description());
             return;
         }
-        playing_ = path;
-        still_ = step.still;
-        ended_ = false;
-        ++item_;
-        if (stop_) stop_->setEnabled(true);
-        updateActions();
+        beginItem(path, step.still);
         const bool nested = starting_;
         starting_ = true;
         // An entry point's track is opened there, so nothing before it is shown first.
@@ -237,8 +232,13 @@ void DiscMenuPlayer::onFollowed(const QString& path) {
         leave(); // not the walk's: what plays goes on as a plain track
         return;
     }
+    beginItem(path, step.still);
+}
+
+// The walk's item now is the file at `path`: its end leads on, and Stop stays offered.
+void DiscMenuPlayer::beginItem(const QString& path, bool still) {
     playing_ = path;
-    still_ = step.still;
+    still_ = still;
     ended_ = false;
     ++item_;
     if (stop_) stop_->setEnabled(true);

@@ -73,6 +73,7 @@ private:
     void follow(const std::optional<PbcNavigator::Step>& step);
     void fail(const QString& message);
     void itemEnded();
+    void beginItem(const QString& path, bool still);
     void onFollowed(const QString& path);
     void onReadyStateChanged(int readyState);
     void updateActions();
