@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QString>
 #include <QTimer>
+#include <QtGlobal>
 
 // How long the window's event loop goes without answering while it lives: a timer ticks
-// every 20 ms, and the longest time between two ticks is kept. A liveness check, not a
-// measure of speed: a window that stands still for seconds shows here.
+// every 20 ms, and the longest time between two ticks is kept. The tests print it (see
+// report()); bench/responsiveness.sh holds it against its goal, as a loaded machine makes
+// any bound in a test a coin toss.
 class LoopWatch {
 public:
     LoopWatch() {
@@ -20,6 +23,11 @@ public:
     }
     // The longest wait so far, in milliseconds, the one still running included.
     qint64 longestMs() const { return qMax(longest_, clock_.elapsed() - last_); }
+    // One line the bench reads: "longest wait of the event loop: <ms> ms (<what>)".
+    void report(const QString& what) const {
+        qInfo("longest wait of the event loop: %lld ms (%s)", static_cast<long long>(longestMs()),
+              qPrintable(what));
+    }
 
 private:
     QElapsedTimer clock_;

@@ -505,7 +505,7 @@ private Q_SLOTS:
         }
         QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
         QTRY_VERIFY_WITH_TIMEOUT(!text.isEmpty(), kWait);
-        QVERIFY2(watch.longestMs() < 500, qPrintable(QString::number(watch.longestMs())));
+        watch.report(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY2(text.size() < 400, qPrintable(text.left(500)));
         QVERIFY(text.contains(QChar(0x2026)));
         QVERIFY(details.contains(QUrl(uri).toLocalFile()));

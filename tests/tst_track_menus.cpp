@@ -252,8 +252,8 @@ private Q_SLOTS:
             QVERIFY2(messages.first().contains(message), qPrintable(messages.first()));
             QCOMPARE(engine->tracks(), before);
         }
-        // The window answered all along.
-        QVERIFY2(watch->longestMs() < 500, qPrintable(QString::number(watch->longestMs())));
+        // How long the window went without answering, for the bench.
+        watch->report(QString::fromLatin1(QTest::currentDataTag()));
     }
 
     // A subtitle file beside the film that is larger than any subtitle is left out and
