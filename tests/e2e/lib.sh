@@ -214,11 +214,25 @@ open_with_dialog() {
 
 # --- real pointer input ---
 
+# pointer_at X Y : whether the pointer is at X,Y on the screen. xdotool's --sync waits for
+# the pointer to move, and for 15 s when it is already where it is sent.
+pointer_at() {
+  local X Y SCREEN WINDOW
+  eval "$(xdotool getmouselocation --shell)"
+  [ "$X" -eq "$1" ] && [ "$Y" -eq "$2" ]
+}
+
 # pointer_to X Y [W] : moves the pointer to X,Y inside window W (the player's by default).
-pointer_to() { xdotool mousemove --window "${3:-$WID}" --sync "$1" "$2"; }
+pointer_to() {
+  local w=${3:-$WID} x y
+  # xdotool's own geometry adds the frame once more; the server's origin is xwininfo's.
+  x=$(xwininfo -id "$w" | sed -n 's/.*Absolute upper-left X: *//p')
+  y=$(xwininfo -id "$w" | sed -n 's/.*Absolute upper-left Y: *//p')
+  pointer_at $((x + $1)) $((y + $2)) || xdotool mousemove --window "$w" --sync "$1" "$2"
+}
 
 # pointer_away : moves the pointer off every window of the player, to the screen's corner.
-pointer_away() { xdotool mousemove --sync 0 0; }
+pointer_away() { pointer_at 0 0 || xdotool mousemove --sync 0 0; }
 
 # click_at X Y [BUTTON] [W] : moves to X,Y inside the window and clicks there with the button
 # (1 left, 2 middle, 3 right; 1 by default).
