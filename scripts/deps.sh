@@ -3,7 +3,7 @@
 # skipping the download when every one of them is there already.
 set -euo pipefail
 packages=(
-  build-essential cmake pkg-config clang-format
+  build-essential cmake pkg-config clang-format ccache
   qt6-base-dev libqt6opengl6-dev libgl-dev libgl1-mesa-dri
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libmpv-dev libavformat-dev libavcodec-dev libavutil-dev
