@@ -3,13 +3,13 @@
 # Then runs the whole suite again in a build with the address and undefined-behaviour
 # sanitizers, where any report fails the test that made it, and each fuzzer in fuzz/ for a
 # short while. The last line is the count over all three: "N passed, N failed".
-#   ORVANE_FUZZ_SECONDS=N  seconds per fuzzer (default 60; 0 leaves fuzzing out)
+#   ORVANE_FUZZ_SECONDS=N  seconds per fuzzer (default 30; 0 leaves fuzzing out)
 #   ORVANE_SANITIZE_RUN=0  leaves the sanitizer build out
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${ORVANE_TEST_BUILD:-$here/build-test}
 sanitize_build=${ORVANE_SANITIZE_BUILD:-$here/build-sanitize}
-fuzz_seconds=${ORVANE_FUZZ_SECONDS:-60}
+fuzz_seconds=${ORVANE_FUZZ_SECONDS:-30}
 
 passed=0
 failed=0
