@@ -121,13 +121,31 @@ private Q_SLOTS:
         }
     }
 
-    void aViewerThatCannotStartIsPassedOver() {
+    // No viewer (xdg-open missing), or one that finds nothing to show the file with (xdg-open
+    // without a web browser ends with 3): one message that names the file, and nothing more.
+    void aHelpFileNothingShowsIsTold_data() {
+        QTest::addColumn<QByteArray>("script"); // empty: no viewer program at all
+        QTest::newRow("no viewer") << QByteArray();
+        QTest::newRow("no web browser") << QByteArray("#!/bin/sh\nexit 3\n");
+        QTest::newRow("viewer killed") << QByteArray("#!/bin/sh\nkill -9 $$\n");
+    }
+    void aHelpFileNothingShowsIsTold() {
+        QFETCH(QByteArray, script);
+        QTemporaryDir dir;
+        const QString viewer = dir.filePath(QStringLiteral("viewer.sh"));
+        if (!script.isEmpty()) {
+            QVERIFY(writeFile(viewer, script));
+            QVERIFY(QFile::setPermissions(viewer, QFile::ReadOwner | QFile::ExeOwner));
+        }
         PlayerState state;
         state.HelpPath = QStringLiteral("/nowhere/OHelp.html");
         ScriptedEngine engine;
-        HelpCommands help(nullptr, engine, state, QStringLiteral("/no/such/viewer"));
+        HelpCommands help(nullptr, engine, state, viewer);
         help.HelpContents();
-        QVERIFY(messages_.isEmpty());
+        QTRY_COMPARE(messages_.size(), 1);
+        QVERIFY2(messages_.first().contains(state.HelpPath), qPrintable(messages_.first()));
+        QTest::qWait(200);
+        QCOMPARE(messages_.size(), 1);
         QVERIFY(engine.calls.isEmpty());
     }
 

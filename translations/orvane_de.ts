@@ -393,6 +393,13 @@ FFmpeg %4</translation>
     </message>
 </context>
 <context>
+    <name>HelpCommands</name>
+    <message>
+        <source>The help file &apos;%1&apos; could not be shown: no web browser or other program to show it was found.</source>
+        <translation>Die Hilfedatei &apos;%1&apos; konnte nicht angezeigt werden: Es wurde kein Webbrowser und kein anderes Programm gefunden, das sie anzeigen kann.</translation>
+    </message>
+</context>
+<context>
     <name>ImageSheets</name>
     <message>
         <source>unterminated quoted name</source>

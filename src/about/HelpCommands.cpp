@@ -5,6 +5,7 @@
 #include "core/EventYield.h"
 #include "platform/FileLookup.h"
 #include "platform/MediaEngine.h"
+#include "platform/MessageBox.h"
 #include "platform/Steps.h"
 
 #include <QCoreApplication>
@@ -55,8 +56,41 @@ void HelpCommands::HelpContents() {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         if (owner && !ownerAlive) return;
     }
+    showInViewer(viewer, path, ownerAlive);
+}
+
+// The viewer (xdg-open) runs on its own; the program only hears whether it found a way to
+// show the file: a desktop without a web browser, or without xdg-open, is told so instead of
+// F1 doing nothing. The process belongs to the application, so it outlives the window and
+// HelpCommands; a viewer still running when the program ends is let go, not waited for.
+void HelpCommands::showInViewer(const QString& viewer, const QString& path,
+                                const QPointer<const QWidget>& owner) {
+    auto* process = new QProcess(QCoreApplication::instance());
+    process->setProgram(viewer);
     // One argument, no shell: a path with spaces reaches the viewer whole.
-    QProcess::startDetached(viewer, {path});
+    process->setArguments({path});
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    const auto tell = [owner, path] {
+        msgbox::show(const_cast<QWidget*>(owner.data()),
+                     QCoreApplication::translate("HelpCommands",
+                                                 "The help file '%1' could not be shown: no web "
+                                                 "browser or other program to show it was "
+                                                 "found.")
+                         .arg(path));
+    };
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process, tell](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart) return;
+                         process->deleteLater();
+                         tell();
+                     });
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, tell](int code, QProcess::ExitStatus status) {
+                         process->deleteLater();
+                         if (status != QProcess::NormalExit || code != 0) tell();
+                     });
+    process->start();
 }
 
 void HelpCommands::MediaPlayerHelp() {

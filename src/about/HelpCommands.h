@@ -14,8 +14,8 @@ class frmAbout;
 QString helpFilePath(const QString& appFolder);
 
 // The Help menu's commands, the Context Menu command and the About window shown at start.
-// None of them reports a failure: a viewer that does not start or an engine that refuses
-// a dialog is passed over.
+// An engine that refuses a dialog is passed over; a help file that no program could show
+// (no xdg-open, no web browser) is told in a message, as F1 would otherwise do nothing.
 class HelpCommands {
 public:
     // `state` is the main window's, the owner's when there is one: its HelpPath is read each
@@ -43,6 +43,9 @@ public:
     void closeAbout();
 
 private:
+    static void showInViewer(const QString& viewer, const QString& path,
+                             const QPointer<const QWidget>& owner);
+
     QWidget* owner_;
     MediaEngine& engine_;
     const PlayerState& state_;

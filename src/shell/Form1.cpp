@@ -159,7 +159,7 @@ void Form1::wireMenus() {
     on(menu.mnu100, [this] { RunSizeCommand(SizeCommand::Default100); });
     on(menu.mnu50, [this] { RunSizeCommand(SizeCommand::Half50); });
     on(menu.mnu200, [this] { RunSizeCommand(SizeCommand::Double200); });
-    on(menu.mnuFullScreen, [this] { RunSizeCommand(SizeCommand::FullScreen); });
+    on(menu.mnuFullScreen, [this] { FullScreenCommand(); });
     on(menu.mnuSubOff, [this] { trackMenus_.choose(QStringLiteral("sub"), 0); });
     on(menu.mnuSubLoad, [this] { trackMenus_.LoadSubtitleFile(); });
     on(menu.mnuNextChapter, [this] { chapterCommands_.NextChapter(); });
@@ -447,6 +447,16 @@ void Form1::ReassertPlayerOptions(std::initializer_list<int> options) {
 
 void Form1::RunSizeCommand(SizeCommand command) {
     geometry_.RunSizeCommand(command);
+}
+
+void Form1::FullScreenCommand() {
+    if (engine_->displaySize() != MediaEngine::SizeFullScreen) {
+        RunSizeCommand(SizeCommand::FullScreen);
+        return;
+    }
+    // Left as Esc leaves it, marks and all: the item's own toggle is undone.
+    menu.mnuFullScreen->setChecked(true);
+    tryStep([&] { engine_->setDisplaySize(MediaEngine::SizeDefault); });
 }
 
 void Form1::StopCommand() {

@@ -99,6 +99,9 @@ public:
     bool isMinimized() const override;
 
     void ExitCommand();
+    // Size > Full Screen (F8, F11): into full screen, or out of it as Esc leaves it when the
+    // picture is full screen already, so the key that entered it also leaves it.
+    void FullScreenCommand();
 
 protected:
     bool event(QEvent* event) override;

@@ -42,6 +42,9 @@ void buildMenuBar(MainMenu& m, QMenuBar* bar) {
     m.mnuD02->setVisible(false);
     m.mnuExit = item(m.mnuFile, QCoreApplication::translate("MenuBar", "E&xit"),
                      QKeySequence(Qt::CTRL | Qt::Key_X));
+    // The desktop's quit key as well; the menu shows the first.
+    m.mnuExit->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
 
     m.mnuAction = bar->addMenu(QCoreApplication::translate("MenuBar", "&Action"));
     m.mnuRun = item(m.mnuAction, QCoreApplication::translate("MenuBar", "&Play"),
@@ -93,6 +96,8 @@ void buildMenuBar(MainMenu& m, QMenuBar* bar) {
     m.mnuD21 = m.mnuSize->addSeparator();
     m.mnuFullScreen = checkable(m.mnuSize, QCoreApplication::translate("MenuBar", "&Full Screen"),
                                 QKeySequence(Qt::Key_F8));
+    // And the desktop's full-screen key.
+    m.mnuFullScreen->setShortcuts({QKeySequence(Qt::Key_F8), QKeySequence(Qt::Key_F11)});
 
     m.mnuContext = bar->addAction(QCoreApplication::translate("MenuBar", "&Context Menu"));
 

@@ -112,10 +112,10 @@ RemoteControl remoteControlFor(Form1& form) {
     c.openFile = [opener](const QString& path) { opener->request(path); };
     // Into full screen as Size > Full Screen goes, out of it as Esc leaves it.
     c.setFullScreen = [&form](bool on) {
-        if (on)
-            form.menu.mnuFullScreen->trigger();
-        else
+        if (!on)
             tryStep([&] { form.WMP1().setDisplaySize(MediaEngine::SizeDefault); });
+        else if (form.WMP1().displaySize() != MediaEngine::SizeFullScreen)
+            form.menu.mnuFullScreen->trigger();
     };
     return c;
 }

@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
-# Full screen (F8) under a window manager, on a Video CD image of one long track, with the
-# keys a user types there: Esc and a double-click on the picture leave it, with the strip
-# back where it sat and the window at its size; F4 minimises the player and restoring it
-# gives the default size; Ctrl+X in full screen ends the player with code 0. The control bar
-# comes across the bottom of the screen with a pointer move and goes with the pointer.
+# Full screen (F8, and the desktop's F11) under a window manager, on a Video CD image of one
+# long track, with the keys a user types there: Esc, a double-click on the picture and the
+# key that entered it leave it, with the strip back where it sat and the window at its size;
+# F4 minimises the player and restoring it gives the default size; Ctrl+X in full screen,
+# and the desktop's Ctrl+Q, end the player with code 0. The control bar comes across the
+# bottom of the screen with a pointer move and goes with the pointer.
 source "$(dirname "$0")/lib.sh"
 work=$(mktemp -d)
 on_exit 'rm -rf "$work"'
 colour_image colourlong "$work" >/dev/null
 use_prefs LoopPlay=0 ContinousPlay=0
 
-# full_screen : F8 on the player window; waits for the full-screen picture, checks it covers
-# the screen showing track 1, and prints its window once it is active.
+# full_screen [KEY] : KEY (F8 by default) on the player window; waits for the full-screen
+# picture, checks it covers the screen showing track 1, and prints its window once it is
+# active.
 full_screen() {
   local fs geometry
-  press F8
+  press "${1:-F8}"
   fs=$(wait_window 'Full Screen')
   wait_active "$fs"
   geometry=$(xwininfo -id "$fs" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
@@ -37,15 +39,15 @@ start_player "$work/colourlong.cue"
 wait_track 1
 wait_slots 1
 before=$(strip_place)
-for leave in Escape double-click; do
-  fs=$(full_screen)
-  if [ "$leave" = Escape ]; then
-    xdotool key Escape
-  else
-    p=$(picture_point "$fs")
-    pointer_to ${p% *} ${p#* } "$fs"
-    xdotool click --repeat 2 --delay 80 1
-  fi
+for leave in Escape double-click F8 F11; do
+  if [ "$leave" = F11 ]; then fs=$(full_screen F11); else fs=$(full_screen); fi
+  case $leave in
+    double-click)
+      p=$(picture_point "$fs")
+      pointer_to ${p% *} ${p#* } "$fs"
+      xdotool click --repeat 2 --delay 80 1 ;;
+    *) xdotool key "$leave" ;;
+  esac
   wait_gone "$fs"
   wait_track 1
   after=$(strip_place)
@@ -85,6 +87,6 @@ wait_gone "$fs"
 focus_window "$WID"
 for _ in $(seq 1 50); do [ "$(window_size)" = "$normal" ] && break; sleep 0.1; done
 [ "$(window_size)" = "$normal" ] || fail "restored after F4 the window is $(window_size), not the default $normal"
-press ctrl+x
+press ctrl+q
 expect_exit 5
 echo "fullscreen_keys: ok"
