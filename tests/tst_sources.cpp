@@ -218,16 +218,19 @@ private Q_SLOTS:
         QVERIFY(f.messages.isEmpty());
     }
 
+    // The first filter shows what the player plays, disc images and all; the program's own
+    // six follow it.
     void filtersComeInOrderAndIgnoreLetterCase() {
         const QStringList filters = Module1::qtNameFilters(Module1::mediaFilter());
-        QCOMPARE(filters.size(), 6);
-        const QStringList descriptions{"All Media files (*.dat;*.avi;*.qt;*.mpeg;*.mpg)",
+        QCOMPARE(filters.size(), 7);
+        const QStringList descriptions{"Everything Orvane Player plays, disc images included",
+                                       "All Media files (*.dat;*.avi;*.qt;*.mpeg;*.mpg)",
                                        "Video CD/Movie files (*.dat)",
                                        "MPEG files (*.mpg;*.mpeg;*.mp3)",
                                        "AVI files (*.avi)",
                                        "QuickTime files (*.qt)",
                                        "All files (*.*)"};
-        for (int i = 0; i < 6; ++i)
+        for (int i = 0; i < 7; ++i)
             QVERIFY2(filters[i].startsWith(descriptions[i] + " ("), qPrintable(filters[i]));
         const auto shows = [&](int filter, const QString& name) {
             const QString patterns = filters[filter].section(QLatin1Char('('), -1).chopped(1);
@@ -238,10 +241,16 @@ private Q_SLOTS:
                     return true;
             return false;
         };
-        QVERIFY(shows(0, "clip.mp4") && shows(2, "clip.mp4") && !shows(3, "clip.mp4"));
-        QVERIFY(shows(0, "movie.qtx") && shows(4, "movie.qtx"));
-        QVERIFY(shows(0, "AVSEQ01.DAT") && shows(1, "AVSEQ01.DAT") && shows(3, "Film.AVI"));
-        QVERIFY(!shows(0, "notes.txt") && shows(5, "notes.txt"));
+        QVERIFY(shows(1, "clip.mp4") && shows(3, "clip.mp4") && !shows(4, "clip.mp4"));
+        QVERIFY(shows(1, "movie.qtx") && shows(5, "movie.qtx"));
+        QVERIFY(shows(1, "AVSEQ01.DAT") && shows(2, "AVSEQ01.DAT") && shows(4, "Film.AVI"));
+        QVERIFY(!shows(1, "notes.txt") && shows(6, "notes.txt"));
+        // The first shows exactly what the player takes from a drop or the command line.
+        for (const QString name : {"Film.MKV", "clip.mov", "song.wav", "disc.cue", "DISC.BIN",
+                                   "disc.nrg", "disc.toc", "disc.iso", "clip.webm", "AVSEQ01.DAT",
+                                   "clip.mp4", "movie.qtx", "notes.txt", "cover.jpg", "noending"})
+            QVERIFY2(shows(0, name) == Module1::isMediaName(name), qPrintable(name));
+        QVERIFY(shows(0, "disc.cue") && shows(0, "Film.MKV") && !shows(0, "notes.txt"));
     }
 
     void openDialogStartsInLastFolderAndRemembersTheChoice() {
@@ -265,7 +274,7 @@ private Q_SLOTS:
         f.form->OpenFileCommand();
         QCOMPARE(startFolder, f.dir.path());
         QCOMPARE(title, QStringLiteral("Select a media file ..."));
-        QVERIFY(selectedFilter.startsWith(QStringLiteral("All Media files")));
+        QVERIFY(selectedFilter.startsWith(QStringLiteral("Everything Orvane Player plays")));
         QCOMPARE(f.form->values.LastFolder, f.dir.filePath(QStringLiteral("Movies/")));
         QVERIFY(f.engine->commands().contains(QStringLiteral("open:") + film));
         QVERIFY(f.form->state.ExternalFile);

@@ -706,6 +706,10 @@ FFmpeg %4</translation>
         <source>All files (*.*)</source>
         <translation>Alle Dateien (*.*)</translation>
     </message>
+    <message>
+        <source>Everything Orvane Player plays, disc images included</source>
+        <translation>Alles, was Orvane Player abspielt, Disc-Abbilder eingeschlossen</translation>
+    </message>
 </context>
 <context>
     <name>MpvEngine</name>

@@ -45,6 +45,28 @@ private:
 
 namespace Module1 {
 
+namespace {
+
+// What the player plays, by the name's ending: "qt" and "mp" stand for any ending that
+// starts so (as the open dialog's "*.qt*" and "*.mp*"), the others are whole endings.
+const QStringList kEndingStarts{QStringLiteral("qt"), QStringLiteral("mp")};
+const QStringList kWholeEndings =
+    QStringLiteral("dat avi mov m4a m4v mkv mka webm ogg ogv oga opus flac "
+                   "wav cue bin nrg toc iso")
+        .split(QLatin1Char(' '));
+
+// The same endings as the dialog's patterns: "*.dat;...;*.qt*;*.mp*".
+QString playablePatterns() {
+    QStringList patterns;
+    for (const QString& e : kWholeEndings)
+        patterns << QStringLiteral("*.") + e;
+    for (const QString& e : kEndingStarts)
+        patterns << QStringLiteral("*.") + e + QLatin1Char('*');
+    return patterns.join(QLatin1Char(';'));
+}
+
+} // namespace
+
 QString mediaFilter() {
     const char* const pairs[] = {
         QT_TRANSLATE_NOOP("Module1", "All Media files (*.dat;*.avi;*.qt;*.mpeg;*.mpg)"),
@@ -60,7 +82,12 @@ QString mediaFilter() {
         QT_TRANSLATE_NOOP("Module1", "All files (*.*)"),
         "*.*",
     };
-    QString filter;
+    // First, everything the player plays (films of every kind, sound, disc images); the
+    // program's own filters follow as they were.
+    QString filter =
+        QCoreApplication::translate("Module1", "Everything Orvane Player plays, disc images "
+                                               "included") +
+        QChar(0) + playablePatterns() + QChar(0);
     // Descriptions and patterns take turns; only the descriptions are translated.
     for (size_t i = 0; i < std::size(pairs); ++i)
         filter += (i % 2 == 0 ? QCoreApplication::translate("Module1", pairs[i])
@@ -70,20 +97,14 @@ QString mediaFilter() {
 }
 
 bool isMediaName(const QString& path) {
-    // Endings as the open dialog's "All Media files" has them ("*.qt*", "*.mp*": any ending
-    // that starts so), and the others named whole. Compared as text, not by a pattern: a
-    // name that is not valid UTF-8 holds lone surrogates, which no regular expression takes.
-    static const QStringList starts{QStringLiteral("qt"), QStringLiteral("mp")};
-    static const QStringList whole =
-        QStringLiteral("dat avi mov m4a m4v mkv mka webm ogg ogv oga opus flac "
-                       "wav cue bin nrg toc iso")
-            .split(QLatin1Char(' '));
+    // Compared as text, not by a pattern: a name that is not valid UTF-8 holds lone
+    // surrogates, which no regular expression takes.
     const QString name = paths::nameOf(path);
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     if (dot < 0) return false;
     const QString ending = name.mid(dot + 1).toLower();
-    return whole.contains(ending) ||
-           std::any_of(starts.begin(), starts.end(),
+    return kWholeEndings.contains(ending) ||
+           std::any_of(kEndingStarts.begin(), kEndingStarts.end(),
                        [&](const QString& s) { return ending.startsWith(s); });
 }
 

@@ -8,7 +8,7 @@ class QWidget;
 namespace Module1 {
 
 // The Open File command's filter: description and pattern pairs, each text ended by NUL,
-// the list closed by a second NUL.
+// the list closed by a second NUL. The first takes every name isMediaName() takes.
 QString mediaFilter();
 
 // Whether the name is of a kind the player plays, by its ending in any letter case: the open
