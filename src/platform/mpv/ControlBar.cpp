@@ -37,7 +37,7 @@ ControlBar::ControlBar(QWidget* parent)
     seek_->setToolTip(tr("Position"));
     seek_->setAccessibleName(tr("Position"));
     time_->setAccessibleName(tr("Time"));
-    time_->setText(clock(0) + QStringLiteral(" / ") + clock(0));
+    time_->setText(SeekBar::clock(0) + QStringLiteral(" / ") + SeekBar::clock(0));
     volume_->setRange(0, 100);
     volume_->setValue(100);
     volume_->setFixedWidth(48);
@@ -96,7 +96,7 @@ void ControlBar::setTimes(double position, double duration) {
     if (seek_->maximum() != steps) seek_->setRange(0, steps);
     if (!seek_->isSliderDown())
         seek_->setValue(static_cast<int>(std::lround(std::max(0.0, position) * kSeekSteps)));
-    time_->setText(clock(position) + QStringLiteral(" / ") + clock(duration_));
+    time_->setText(SeekBar::clock(position) + QStringLiteral(" / ") + SeekBar::clock(duration_));
 }
 
 void ControlBar::setPartsShown(bool buttons, bool seekBar, bool volume) {
@@ -120,9 +120,4 @@ void ControlBar::setVolume(int percent, bool muted) {
 
 int ControlBar::volume() const {
     return volume_->value();
-}
-
-QString ControlBar::clock(double seconds) {
-    const long total = std::isfinite(seconds) && seconds > 0 ? static_cast<long>(seconds) : 0;
-    return QStringLiteral("%1:%2").arg(total / 60).arg(total % 60, 2, 10, QChar('0'));
 }

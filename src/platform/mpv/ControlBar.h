@@ -27,9 +27,6 @@ public:
     // Shows a volume set elsewhere (keys, a remote control) without sending it back.
     void setVolume(int percent, bool muted);
 
-    // "m:ss", minutes unbounded, for the time text.
-    static QString clock(double seconds);
-
 protected:
     void changeEvent(QEvent* event) override;
 

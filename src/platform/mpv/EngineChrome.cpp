@@ -3,6 +3,7 @@
 #include "ControlBar.h"
 #include "MpvEngine.h"
 #include "MpvSession.h"
+#include "SeekBar.h"
 #include "VideoView.h"
 #include "platform/MessageBox.h"
 
@@ -351,6 +352,6 @@ void EngineChrome::showProperties() {
     const QString audio = session_.property("audio-codec").toString();
     if (!video.isEmpty()) lines << tr("Video codec: %1").arg(video);
     if (!audio.isEmpty()) lines << tr("Audio codec: %1").arg(audio);
-    lines << tr("Length: %1").arg(ControlBar::clock(engine_.duration()));
+    lines << tr("Length: %1").arg(SeekBar::clock(engine_.duration()));
     msgbox::show(&engine_, lines.join(QLatin1Char('\n')), msgbox::Icon::None);
 }

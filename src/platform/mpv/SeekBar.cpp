@@ -1,13 +1,36 @@
 #include "SeekBar.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// The application's style, with a left click that sets the slider where it falls instead of
+// stepping a page toward it.
+class ClickToPlaceStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_Slider_AbsoluteSetButtons) return Qt::LeftButton;
+        if (hint == SH_Slider_PageSetButtons) return Qt::NoButton;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+} // namespace
+
 SeekBar::SeekBar(double stepsPerSecond, QWidget* parent)
-    : QSlider(Qt::Horizontal, parent), stepsPerSecond_(stepsPerSecond) {}
+    : QSlider(Qt::Horizontal, parent), stepsPerSecond_(stepsPerSecond) {
+    auto* style = new ClickToPlaceStyle;
+    style->setParent(this);
+    setStyle(style);
+}
 
 void SeekBar::setChapters(const QList<double>& starts) {
     // Not QList's ==: Qt 6.4 hands memcmp a null pointer for an empty list.
@@ -16,18 +39,40 @@ void SeekBar::setChapters(const QList<double>& starts) {
     update();
 }
 
-int SeekBar::markX(double seconds) const {
+std::pair<int, int> SeekBar::travel() const {
     QStyleOptionSlider opt;
     initStyleOption(&opt);
     const QRect groove =
         style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderGroove, this);
     const QRect handle =
         style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, this);
-    // The handle's middle sits over its value: the marks line up with it.
-    const int span = groove.width() - handle.width();
+    // The handle's middle sits over its value: marks and times line up with it.
+    return {groove.left() + handle.width() / 2, groove.width() - handle.width()};
+}
+
+int SeekBar::markX(double seconds) const {
+    const auto [first, span] = travel();
     const int value = static_cast<int>(std::lround(seconds * stepsPerSecond_));
-    return groove.left() + handle.width() / 2 +
-           QStyle::sliderPositionFromValue(minimum(), maximum(), value, span);
+    return first + QStyle::sliderPositionFromValue(minimum(), maximum(), value, span);
+}
+
+double SeekBar::secondsAt(int x) const {
+    const auto [first, span] = travel();
+    return QStyle::sliderValueFromPosition(minimum(), maximum(), x - first, span) / stepsPerSecond_;
+}
+
+QString SeekBar::clock(double seconds) {
+    const long total = std::isfinite(seconds) && seconds > 0 ? static_cast<long>(seconds) : 0;
+    return QStringLiteral("%1:%2").arg(total / 60).arg(total % 60, 2, 10, QChar('0'));
+}
+
+bool SeekBar::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && maximum() > minimum()) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        QToolTip::showText(help->globalPos(), clock(secondsAt(help->pos().x())), this);
+        return true;
+    }
+    return QSlider::event(event);
 }
 
 void SeekBar::paintEvent(QPaintEvent* event) {
