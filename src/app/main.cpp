@@ -18,6 +18,7 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
+    memory_trim::limitHeaps();
     // The arguments are files to play: none reaches Qt's own option parser, where a file
     // named "-reverse" or "-style" would change the program instead. Their bytes are read
     // losslessly, so that a name that is not valid UTF-8 still opens.

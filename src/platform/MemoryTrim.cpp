@@ -1,10 +1,18 @@
 #include "MemoryTrim.h"
 
 #include <QTimer>
+#include <QtGlobal>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+
+void memory_trim::limitHeaps() {
+#if defined(__GLIBC__)
+    if (qEnvironmentVariableIsSet("MALLOC_ARENA_MAX")) return;
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
 
 // glibc keeps the pages of what is freed inside its heaps (up to eight per core; libmpv's
 // and FFmpeg's threads mostly get one each) and gives back only a free stretch at a
