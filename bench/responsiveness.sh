@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # How long the window goes without answering while it refuses or takes in something large:
 # a 10 MB file address from the remote control (the message about it is cut to size) and
-# subtitle files of every kind, among them 100 MB and one line of 2 MB. Runs the tests that
+# subtitle files of every kind, among them 100 MB, one line of 2 MB and 9 MB that mpv reads
+# to the end before it finds no subtitles in them. Runs the tests that
 # do these in a Release build and reads the longest wait of the event loop they print; the
 # goal is under 500 ms for each, a window nobody sees stand still.
 #   bash bench/responsiveness.sh

@@ -913,14 +913,20 @@ private Q_SLOTS:
         }
         const QList<MediaTrack> before = e.tracks();
         QSignalSpy changed(&e, &MediaEngine::tracksChanged);
+        QSignalSpy unreadable(&e, &MediaEngine::subtitleFileFailed);
         const QString what = call.section(':', 1);
-        const QString failure = failureOf([&] {
+        QString failure = failureOf([&] {
             if (call.startsWith("add:"))
                 e.addSubtitleFile(what.isEmpty() ? QStringLiteral(ORVANE_MEDIA_DIR)
                                                  : media(qPrintable(what)));
             else
                 e.selectTrack(what.section(' ', 0, 0), what.section(' ', 1).toInt());
         });
+        // A file mpv has to read is refused once it has read it, the call long returned.
+        if (failure.isEmpty() && call.startsWith("add:")) {
+            QTRY_COMPARE_WITH_TIMEOUT(unreadable.count(), 1, kWait);
+            failure = unreadable.first().first().toString();
+        }
         QVERIFY2(failure.contains(reason), qPrintable(failure));
         QCOMPARE(e.tracks(), before);
         QCOMPARE(changed.count(), 0);

@@ -185,6 +185,9 @@ private Q_SLOTS:
                               << "is not an ordinary file";
         QTest::newRow("100 MB, more than any subtitle") << "huge.srt"
                                                         << "too large for a subtitle file";
+        QTest::newRow("9 MB of noise, read after the call")
+            << "noise.srt"
+            << "holds no subtitles that can be read";
         QTest::newRow("one line of 2 MB") << "longline.srt"
                                           << "holds a line longer than 64 kB";
     }
@@ -200,6 +203,20 @@ private Q_SLOTS:
             path = dir.filePath(file);
             QFile huge(path);
             QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(100 * 1024 * 1024));
+        }
+        if (file == QLatin1String("noise.srt")) {
+            path = dir.filePath(file);
+            QFile noise(path);
+            QVERIFY(noise.open(QIODevice::WriteOnly));
+            QByteArray bytes(9 * 1024 * 1024, '\0');
+            quint32 x = 2463534242u;
+            for (char& b : bytes) { // xorshift: the same noise every run
+                x ^= x << 13;
+                x ^= x >> 17;
+                x ^= x << 5;
+                b = char(x);
+            }
+            QCOMPARE(noise.write(bytes), bytes.size());
         }
         if (file == QLatin1String("longline.srt")) {
             path = dir.filePath(file);

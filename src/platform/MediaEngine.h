@@ -127,7 +127,9 @@ public:
 
     // The loaded media's sound and subtitle tracks (none while nothing is loaded), choosing
     // one of a kind by its id (0 turns subtitles off), and adding a subtitle file, which is
-    // chosen once added. A subtitle file must be a readable regular file on this machine.
+    // chosen once added. A subtitle file must be a readable regular file on this machine;
+    // one refused at once throws, and the reading goes on after the call returns: the track
+    // comes with tracksChanged(), a file that holds none with subtitleFileFailed().
     virtual QList<MediaTrack> tracks() const = 0;
     virtual void selectTrack(const QString& kind, int id) = 0;
     virtual void addSubtitleFile(const QString& path) = 0;
@@ -157,4 +159,5 @@ Q_SIGNALS:
     void volumeChanged(int percent, bool muted); // whoever changed it: a call, the slider
     void seeked(double seconds);                 // a seek has landed
     void tracksChanged();                        // tracks came or went, or another one was chosen
+    void subtitleFileFailed(const QString& message); // an added subtitle file was unreadable
 };

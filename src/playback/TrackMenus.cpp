@@ -36,7 +36,13 @@ bool sameTracks(const QList<MediaTrack>& a, const QList<MediaTrack>& b) {
 TrackMenus::TrackMenus(QWidget* window, MediaEngine& engine, MainMenu& menu,
                        const ProgramValues& values)
     : window_(window), engine_(engine), menu_(menu), values_(values),
-      audioGroup_(new QActionGroup(window)), subGroup_(new QActionGroup(window)) {}
+      audioGroup_(new QActionGroup(window)), subGroup_(new QActionGroup(window)) {
+    // A loaded subtitle file that turned out unreadable; told after the engine's event, as a
+    // message box would run inside it.
+    QObject::connect(
+        &engine, &MediaEngine::subtitleFileFailed, window,
+        [this](const QString& message) { msgbox::show(window_, message); }, Qt::QueuedConnection);
+}
 
 QString TrackMenus::caption(const MediaTrack& track) {
     const QString language = languageName(track.language);

@@ -423,13 +423,18 @@ void MpvEngine::addSubtitleFile(const QString& path) {
                              [](const MediaTrack& t) { return t.kind == QLatin1String("sub"); });
     };
     const auto before = subtitles();
-    // Waits until mpv has read the file, so that a file it cannot read is known here.
-    session_->commandResult({"sub-add", localmedia::mpvPath(path), "select"});
-    updateTracks(session_->property("track-list").toList());
-    flushSignals();
-    if (subtitles() == before)
-        throw Failure(
+    // mpv reads the file on its own thread; the window goes on meanwhile. The answer counts
+    // only for the media it was asked for.
+    const QString media = fileName_;
+    session_->command({"sub-add", localmedia::mpvPath(path), "select"}, [this, before, subtitles,
+                                                                         media, path](bool ok) {
+        if (fileName_ != media || readyState_ != ReadyComplete) return;
+        updateTracks(session_->property("track-list").toList());
+        flushSignals();
+        if (ok && subtitles() > before) return;
+        Q_EMIT subtitleFileFailed(
             tr("The file '%1' holds no subtitles that can be read.").arg(paths::nameOf(path)));
+    });
 }
 
 void MpvEngine::seekTo(double seconds) {

@@ -4,6 +4,7 @@
 #include "GlFrames.h"
 #include "platform/Failure.h"
 
+#include <QTimer>
 #include <QVariantMap>
 #include <clocale>
 #include <mpv/client.h>
@@ -136,6 +137,14 @@ void MpvSession::drain() {
     while (mpv_) {
         const mpv_event* e = mpv_wait_event(mpv_, 0);
         if (e->event_id == MPV_EVENT_NONE) break;
+        if (e->event_id == MPV_EVENT_COMMAND_REPLY && e->reply_userdata != 0) {
+            const auto waiting = replies_.find(e->reply_userdata);
+            if (waiting == replies_.end()) continue;
+            const Reply done = std::move(waiting->second);
+            replies_.erase(waiting);
+            done(e->error >= 0);
+            continue;
+        }
         if (onEvent) onEvent(*e);
     }
     if (const auto drained = onDrained) drained();
@@ -194,11 +203,21 @@ void MpvSession::reportSwap() {
 }
 
 void MpvSession::command(const QList<QByteArray>& args) {
+    command(args, {});
+}
+
+void MpvSession::command(const QList<QByteArray>& args, Reply done) {
     std::vector<const char*> argv;
     for (const QByteArray& a : args)
         argv.push_back(a.constData());
     argv.push_back(nullptr);
-    mpv_command_async(mpv_, 0, argv.data());
+    // Reply number 0 is the answer nobody waits for.
+    const uint64_t reply = done ? ++lastReply_ : 0;
+    if (mpv_command_async(mpv_, reply, argv.data()) < 0) {
+        if (done) QTimer::singleShot(0, this, [done] { done(false); });
+        return;
+    }
+    if (done) replies_.emplace(reply, std::move(done));
 }
 
 QVariant MpvSession::commandResult(const QList<QByteArray>& args) {

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "RenderPath.h"
@@ -45,6 +46,10 @@ public:
     QString requestedAo() const { return requestedAo_; }
 
     void command(const QList<QByteArray>& args); // without waiting
+    // Without waiting; `done` is called on the UI thread with mpv's answer (unless this
+    // session ends first).
+    using Reply = std::function<void(bool ok)>;
+    void command(const QList<QByteArray>& args, Reply done);
     QVariant commandResult(const QList<QByteArray>& args);
     QVariant property(const char* name) const;
     bool setPropertyString(const char* name, const QByteArray& value); // false: refused
@@ -78,6 +83,8 @@ private:
 
     mpv_handle* mpv_ = nullptr;
     mpv_render_context* render_ = nullptr;
+    std::map<uint64_t, Reply> replies_; // by the reply number the command was sent with
+    uint64_t lastReply_ = 0;
     render_path::Path path_;
     std::unique_ptr<GlFrames> gl_; // the OpenGL path's context, made before render_
     std::atomic<bool> wakePending_{false};
