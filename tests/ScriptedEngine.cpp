@@ -176,6 +176,15 @@ void ScriptedEngine::setVolume(int percent) {
     Q_EMIT volumeChanged(vol, mute);
 }
 
+void ScriptedEngine::setSpeed(double factor) {
+    check("setSpeed");
+    factor = std::clamp(factor, kMinSpeed, kMaxSpeed);
+    if (factor == rate) return;
+    rate = factor;
+    record(QStringLiteral("speed:") + QString::number(rate));
+    Q_EMIT speedChanged(rate);
+}
+
 void ScriptedEngine::setMuted(bool on) {
     if (on == mute) return;
     mute = on;

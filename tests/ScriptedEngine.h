@@ -31,6 +31,7 @@ public:
     double at = 0, length = 0; // position and duration, seconds
     double nextStart = 0;      // where the next open starts, as startNextOpenAt gave it
     int vol = 100;
+    double rate = 1.0;
     bool mute = false;
     bool video = true; // the media show a picture
     // Commands raise their events in the real engine's order (tst_event_order holds the two
@@ -80,6 +81,8 @@ public:
     void stepChapter(int step) override;
     int audioChannel() const override { return channel; }
     void setAudioChannel(int c) override;
+    double speed() const override { return rate; }
+    void setSpeed(double factor) override;
     int volume() const override { return vol; }
     void setVolume(int percent) override;
     bool muted() const override { return mute; }

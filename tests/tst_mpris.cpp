@@ -24,6 +24,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
+#include <cmath>
 
 namespace {
 
@@ -303,6 +304,40 @@ private Q_SLOTS:
         QCOMPARE(get(QStringLiteral("Volume")).toDouble(), percent / 100.0);
         QTRY_COMPARE_WITH_TIMEOUT(listener->announced(QStringLiteral("Volume")).size(), 2, kWait);
         QCOMPARE(listener->lastAnnounced(QStringLiteral("Volume")).toDouble(), percent / 100.0);
+    }
+
+    // Rate is the playing speed, both ways: written, it sets the speed within the range the
+    // player says it has; a speed set in the player is read and announced. A rate of 0 (a
+    // pause by another name) and one that is no number change nothing.
+    void rate_data() {
+        QTest::addColumn<double>("written");
+        QTest::addColumn<double>("speed");
+        QTest::newRow("double") << 2.0 << 2.0;
+        QTest::newRow("between steps") << 1.1 << 1.1;
+        QTest::newRow("past the fastest") << 10.0 << 4.0;
+        QTest::newRow("below the slowest") << 0.1 << 0.25;
+        QTest::newRow("zero") << 0.0 << 1.5;
+        QTest::newRow("not a number") << std::nan("") << 1.5;
+    }
+    void rate() {
+        QFETCH(double, written);
+        QFETCH(double, speed);
+        play(kMedia + QStringLiteral("/long.mpg"));
+        QCOMPARE(get(QStringLiteral("MinimumRate")).toDouble(), 0.25);
+        QCOMPARE(get(QStringLiteral("MaximumRate")).toDouble(), 4.0);
+        engine->setSpeed(1.5);
+        QTRY_COMPARE_WITH_TIMEOUT(listener->lastAnnounced(QStringLiteral("Rate")).toDouble(), 1.5,
+                                  kWait);
+        QCOMPARE(get(QStringLiteral("Rate")).toDouble(), 1.5);
+        const QDBusMessage reply =
+            ask(kProperties, QStringLiteral("Set"),
+                {kPlayer, QStringLiteral("Rate"), QVariant::fromValue(QDBusVariant(written))});
+        QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(reply.errorMessage()));
+        QCOMPARE(engine->speed(), speed);
+        QCOMPARE(get(QStringLiteral("Rate")).toDouble(), speed);
+        QTRY_COMPARE_WITH_TIMEOUT(listener->lastAnnounced(QStringLiteral("Rate")).toDouble(), speed,
+                                  kWait);
+        engine->setSpeed(1.0);
     }
 
     // Seeks by an offset and to a time of the file playing, announced where they land.

@@ -679,6 +679,22 @@ FFmpeg %4</translation>
         <source>P&amp;revious Track</source>
         <translation>Vorheri&amp;ger Titel</translation>
     </message>
+    <message>
+        <source>&amp;Slower</source>
+        <translation>&amp;Langsamer</translation>
+    </message>
+    <message>
+        <source>&amp;Faster</source>
+        <translation>&amp;Schneller</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Speed</source>
+        <translation>&amp;Normales Tempo</translation>
+    </message>
+    <message>
+        <source>Pla&amp;yback Speed</source>
+        <translation>T&amp;empo</translation>
+    </message>
 </context>
 <context>
     <name>Module1</name>
@@ -812,6 +828,18 @@ FFmpeg %4</translation>
     <message>
         <source>The film plays without it.</source>
         <translation>Der Film läuft ohne sie.</translation>
+    </message>
+    <message>
+        <source>There is no speed %1.</source>
+        <translation>Es gibt kein Tempo %1.</translation>
+    </message>
+    <message>
+        <source>The speed could not be changed.</source>
+        <translation>Das Tempo konnte nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>Speed %1x</source>
+        <translation>Tempo %1x</translation>
     </message>
 </context>
 <context>

@@ -44,6 +44,11 @@ struct MainMenu {
     QAction* mnuStereo = nullptr;
     QAction* mnuLeft = nullptr;
     QAction* mnuRight = nullptr;
+    // Slower, faster and normal speed (playback/SpeedSteps), last in the Action menu.
+    QMenu* mnuSpeed = nullptr;
+    QAction* mnuSlower = nullptr;
+    QAction* mnuFaster = nullptr;
+    QAction* mnuNormalSpeed = nullptr;
 
     QMenu* mnuSize = nullptr;
     QAction* mnu100 = nullptr;

@@ -120,6 +120,13 @@ public:
     virtual void setAudioChannel(int channel) = 0;
 
     // Sound, kept across files: volume in percent (0 to 100) and mute.
+    // Playing speed as a factor of normal, kept between kMinSpeed and kMaxSpeed, the sound's
+    // pitch unchanged; it holds for the media opened after, as the volume does.
+    static constexpr double kMinSpeed = 0.25;
+    static constexpr double kMaxSpeed = 4.0;
+    virtual double speed() const = 0;
+    virtual void setSpeed(double factor) = 0;
+
     virtual int volume() const = 0;
     virtual void setVolume(int percent) = 0;
     virtual bool muted() const = 0;
@@ -157,7 +164,8 @@ Q_SIGNALS:
     void followed(const QString& path);
     void displaySizeChanged(int size); // whoever changed it: a command, Esc, a double-click
     void volumeChanged(int percent, bool muted); // whoever changed it: a call, the slider
-    void seeked(double seconds);                 // a seek has landed
-    void tracksChanged();                        // tracks came or went, or another one was chosen
+    void speedChanged(double factor);
+    void seeked(double seconds); // a seek has landed
+    void tracksChanged();        // tracks came or went, or another one was chosen
     void subtitleFileFailed(const QString& message); // an added subtitle file was unreadable
 };

@@ -15,6 +15,7 @@
 #include "platform/Twips.h"
 #include "platform/disc/DiscPaths.h"
 #include "platform/disc/FileList.h"
+#include "playback/SpeedSteps.h"
 #include "playback/frmCodecList.h"
 #include "settings/PreferenceSaver.h"
 #include "settings/PreferenceStore.h"
@@ -164,6 +165,12 @@ void Form1::wireMenus() {
     on(menu.mnuSubLoad, [this] { trackMenus_.LoadSubtitleFile(); });
     on(menu.mnuNextChapter, [this] { chapterCommands_.NextChapter(); });
     on(menu.mnuPrevChapter, [this] { chapterCommands_.PreviousChapter(); });
+    const auto setSpeed = [this](auto step) {
+        tryStep([&] { engine_->setSpeed(step(engine_->speed())); });
+    };
+    on(menu.mnuSlower, [setSpeed] { setSpeed(speed_steps::slower); });
+    on(menu.mnuFaster, [setSpeed] { setSpeed(speed_steps::faster); });
+    on(menu.mnuNormalSpeed, [setSpeed] { setSpeed([](double) { return 1.0; }); });
     on(menu.mnuStereo, [this] { channelMenu_.choose(MediaEngine::ChannelStereo); });
     on(menu.mnuLeft, [this] { channelMenu_.choose(MediaEngine::ChannelLeft); });
     on(menu.mnuRight, [this] { channelMenu_.choose(MediaEngine::ChannelRight); });
@@ -219,6 +226,7 @@ void Form1::wireRemote() {
     connect(e, &MediaEngine::readyStateChanged, &remote_, refresh);
     connect(e, &MediaEngine::volumeChanged, &remote_, refresh);
     connect(e, &MediaEngine::displaySizeChanged, &remote_, refresh);
+    connect(e, &MediaEngine::speedChanged, &remote_, refresh);
     connect(e, &MediaEngine::seeked, &remote_, [this](double at) {
         remote_.refresh();
         remote_.announceSeek(at);

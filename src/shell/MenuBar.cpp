@@ -84,6 +84,13 @@ void buildMenuBar(MainMenu& m, QMenuBar* bar) {
         item(m.mnuSubtitles, QCoreApplication::translate("MenuBar", "&Load Subtitle File ..."));
     for (QMenu* tracks : {m.mnuAudio, m.mnuSubtitles})
         tracks->menuAction()->setEnabled(false);
+    m.mnuSpeed = m.mnuAction->addMenu(QCoreApplication::translate("MenuBar", "Pla&yback Speed"));
+    m.mnuSlower = item(m.mnuSpeed, QCoreApplication::translate("MenuBar", "&Slower"),
+                       QKeySequence(Qt::Key_BracketLeft));
+    m.mnuFaster = item(m.mnuSpeed, QCoreApplication::translate("MenuBar", "&Faster"),
+                       QKeySequence(Qt::Key_BracketRight));
+    m.mnuNormalSpeed = item(m.mnuSpeed, QCoreApplication::translate("MenuBar", "&Normal Speed"),
+                            QKeySequence(Qt::Key_Equal));
 
     m.mnuSize = bar->addMenu(QCoreApplication::translate("MenuBar", "&Size"));
     m.mnu100 = checkable(m.mnuSize, QCoreApplication::translate("MenuBar", "&Default 100%"),

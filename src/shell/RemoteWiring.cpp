@@ -70,6 +70,7 @@ RemoteControl::State stateOf(const Form1& form) {
         s.length = steps.value([&] { return e.duration(); }, 0.0);
     }
     s.volume = steps.value([&] { return e.volume(); }, 0);
+    s.rate = steps.value([&] { return e.speed(); }, 1.0);
     const MainMenu& m = form.menu;
     // Play and Pause act while the Action menu offers either: what plays, or may play again.
     s.canPlay = s.canPause = m.mnuRun->isEnabled() || m.mnuPause->isEnabled();
@@ -108,6 +109,9 @@ RemoteControl remoteControlFor(Form1& form) {
     c.seekTo = [&form](double s) { tryStep([&] { form.WMP1().seekTo(s); }); };
     c.seekBy = [&form](double d) { tryStep([&] { form.WMP1().seekBy(d); }); };
     c.setVolume = [&form](int percent) { tryStep([&] { form.WMP1().setVolume(percent); }); };
+    c.minimumRate = MediaEngine::kMinSpeed;
+    c.maximumRate = MediaEngine::kMaxSpeed;
+    c.setRate = [&form](double factor) { tryStep([&] { form.WMP1().setSpeed(factor); }); };
     auto* opener = new RemoteOpener(form);
     c.openFile = [opener](const QString& path) { opener->request(path); };
     // Into full screen as Size > Full Screen goes, out of it as Esc leaves it.

@@ -112,6 +112,7 @@ void MprisService::announceChanges() {
          now.file != was.file || toMicroseconds(now.length) != toMicroseconds(was.length),
          metadata(now));
     note("Volume", now.volume != was.volume, now.volume / 100.0);
+    note("Rate", now.rate != was.rate, now.rate);
     note("CanPlay", now.canPlay != was.canPlay, now.canPlay);
     note("CanPause", now.canPause != was.canPause, now.canPause);
     note("CanSeek", now.canSeek != was.canSeek, now.canSeek);
@@ -180,6 +181,13 @@ void MprisPlayerAdaptor::setVolume(double volume) {
     if (!hook || !std::isfinite(volume)) return;
     // At once, so that a read right after the write sees it.
     hook(int(std::lround(std::clamp(volume, 0.0, 1.0) * 100)));
+}
+
+void MprisPlayerAdaptor::setRate(double rate) {
+    const RemoteControl& c = service_->control();
+    // A rate of 0 is no speed but a pause, which the specification leaves to Pause.
+    if (!c.setRate || !std::isfinite(rate) || rate <= 0) return;
+    c.setRate(std::clamp(rate, c.minimumRate, c.maximumRate));
 }
 
 qlonglong MprisPlayerAdaptor::position() const {

@@ -103,8 +103,8 @@ class MprisPlayerAdaptor : public QDBusAbstractAdaptor {
     Q_CLASSINFO("D-Bus Interface", "org.mpris.MediaPlayer2.Player")
     Q_PROPERTY(QString PlaybackStatus READ playbackStatus)
     Q_PROPERTY(double Rate READ rate WRITE setRate)
-    Q_PROPERTY(double MinimumRate READ rate)
-    Q_PROPERTY(double MaximumRate READ rate)
+    Q_PROPERTY(double MinimumRate READ minimumRate)
+    Q_PROPERTY(double MaximumRate READ maximumRate)
     Q_PROPERTY(QVariantMap Metadata READ metadata)
     Q_PROPERTY(double Volume READ volume WRITE setVolume)
     Q_PROPERTY(qlonglong Position READ position)
@@ -120,8 +120,10 @@ public:
     static QString statusText(RemoteControl::Status status);
 
     QString playbackStatus() const { return statusText(service_->current().status); }
-    double rate() const { return 1.0; }
-    void setRate(double) {} // one speed only; the rate range says so
+    double rate() const { return service_->current().rate; }
+    void setRate(double rate);
+    double minimumRate() const { return service_->control().minimumRate; }
+    double maximumRate() const { return service_->control().maximumRate; }
     QVariantMap metadata() const { return service_->metadata(service_->current()); }
     double volume() const { return service_->current().volume / 100.0; }
     void setVolume(double volume);

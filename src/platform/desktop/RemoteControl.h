@@ -17,6 +17,7 @@ struct RemoteControl {
         QString file;      // the open file's path; "" for none
         double length = 0; // seconds; 0 while unknown
         int volume = 100;  // percent
+        double rate = 1.0; // playing speed, a factor of normal
         bool canPlay = false;
         bool canPause = false;
         bool canSeek = false;
@@ -27,9 +28,11 @@ struct RemoteControl {
         bool operator==(const State&) const = default;
     };
 
-    QString identity;      // the program's name for people
-    QString desktopEntry;  // the desktop file's name, ".desktop" left out
-    QStringList mimeTypes; // the types the desktop file offers
+    QString identity;         // the program's name for people
+    QString desktopEntry;     // the desktop file's name, ".desktop" left out
+    QStringList mimeTypes;    // the types the desktop file offers
+    double minimumRate = 1.0; // the speeds setRate takes
+    double maximumRate = 1.0;
 
     std::function<State()> state;
     std::function<double()> position; // seconds
@@ -44,6 +47,7 @@ struct RemoteControl {
     std::function<void(double seconds)> seekTo;
     std::function<void(double delta)> seekBy;
     std::function<void(int percent)> setVolume;
+    std::function<void(double factor)> setRate;        // within the rates above
     std::function<void(const QString& path)> openFile; // a local file from outside
     std::function<void(bool on)> setFullScreen;
 };

@@ -16,11 +16,13 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QLocale>
 #include <QPainter>
 #include <QPointer>
 #include <QVariantMap>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <mpv/client.h>
 #include <utility>
@@ -474,6 +476,18 @@ void MpvEngine::setAudioChannel(int channel) {
     if (!session_->setPropertyString("af", filters[channel]))
         throw Failure(tr("The audio channel could not be chosen."));
     audioChannel_ = channel;
+}
+
+void MpvEngine::setSpeed(double factor) {
+    if (!std::isfinite(factor)) throw Failure(tr("There is no speed %1.").arg(factor));
+    factor = std::clamp(factor, kMinSpeed, kMaxSpeed);
+    if (factor == speed_) return;
+    // mpv's scaletempo filter keeps the pitch (audio-pitch-correction, on by default).
+    if (!session_->setPropertyString("speed", QByteArray::number(factor, 'f', 4)))
+        throw Failure(tr("The speed could not be changed."));
+    speed_ = factor;
+    showNotice(tr("Speed %1x").arg(QLocale().toString(factor)), QString());
+    Q_EMIT speedChanged(speed_);
 }
 
 void MpvEngine::setVolume(int percent) {

@@ -91,6 +91,8 @@ public:
     void stepChapter(int step) override;
     int audioChannel() const override { return audioChannel_; }
     void setAudioChannel(int channel) override;
+    double speed() const override { return speed_; }
+    void setSpeed(double factor) override;
     int volume() const override { return volume_; }
     void setVolume(int percent) override;
     bool muted() const override { return muted_; }
@@ -194,6 +196,7 @@ private:
     double position_ = 0;
     double seekTarget_ = 0; // where the last seek asked for goes
     int volume_ = 100;
+    double speed_ = 1.0;
     bool muted_ = false;
     double duration_ = 0;
     QList<double> chapters_;
