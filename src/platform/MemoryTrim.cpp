@@ -9,8 +9,11 @@
 
 void memory_trim::limitHeaps() {
 #if defined(__GLIBC__)
-    if (qEnvironmentVariableIsSet("MALLOC_ARENA_MAX")) return;
-    mallopt(M_ARENA_MAX, 2);
+    if (!qEnvironmentVariableIsSet("MALLOC_ARENA_MAX")) mallopt(M_ARENA_MAX, 2);
+    // A fixed threshold also stops glibc from raising it after each large block freed
+    // (up to 32 MB), after which blocks of megabytes that each opening takes for a moment
+    // stay in the heaps until the next trim: 10 MB steps up and down under loop play.
+    if (!qEnvironmentVariableIsSet("MALLOC_MMAP_THRESHOLD_")) mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
 }
 
