@@ -6,10 +6,19 @@
 #include "platform/registry/Registry.h"
 #include "shell/Form1.h"
 
+#include <QApplication>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <clocale>
 #include <memory>
+
+// The full-screen picture's window, the one shown full screen besides `besides`; null when
+// there is none.
+inline QWidget* fullScreenWindow(const QWidget* besides) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != besides && w->isVisible() && w->isFullScreen()) return w;
+    return nullptr;
+}
 
 // The main window on the real engine, set up as the program sets itself up, with its
 // preferences in a temporary folder, no drives, and message boxes captured.

@@ -15,12 +15,6 @@ namespace {
 const QString kMedia = QStringLiteral(ORVANE_MEDIA_DIR);
 constexpr int kWait = 10000;
 
-QWidget* fullScreenWindow(const QWidget* besides) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != besides && w->isVisible() && w->isFullScreen()) return w;
-    return nullptr;
-}
-
 } // namespace
 
 class TestSpeed : public QObject, RealPlayerFixture {

@@ -21,12 +21,6 @@ namespace {
 const QString kMedia = QStringLiteral(ORVANE_MEDIA_DIR);
 constexpr int kWait = 10000;
 
-QWidget* fullScreenWindow(const QWidget* besides) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != besides && w->isVisible() && w->isFullScreen()) return w;
-    return nullptr;
-}
-
 bool inside(const QWidget* w, const QWidget* in) {
     return in->rect().contains(QRect(w->mapTo(in, QPoint(0, 0)), w->size()));
 }
