@@ -32,16 +32,10 @@ PlayerKeys::PlayerKeys(QWidget* window, MediaEngine& engine, MainMenu& menu)
     on(QKeySequence(Qt::Key_Down),
        [this] { engine_.setVolume(engine_.volume() - MediaEngine::kVolumeStep); });
     on(QKeySequence(Qt::Key_M), [this] { engine_.setMuted(!engine_.muted()); });
-    on(QKeySequence(Qt::Key_F), [this] { toggleFullScreen(); });
+    // Size > Full Screen goes in, or out when the picture is full screen already.
+    on(QKeySequence(Qt::Key_F), [this] { run(menu_.mnuFullScreen); });
 }
 
 void PlayerKeys::playOrPause() {
     run(engine_.playState() == MediaEngine::Playing ? menu_.mnuPause : menu_.mnuRun);
-}
-
-void PlayerKeys::toggleFullScreen() {
-    if (engine_.displaySize() == MediaEngine::SizeFullScreen)
-        engine_.setDisplaySize(MediaEngine::SizeDefault); // as Esc leaves it
-    else
-        run(menu_.mnuFullScreen);
 }

@@ -18,7 +18,6 @@ public:
 
 private:
     void playOrPause();
-    void toggleFullScreen();
 
     MediaEngine& engine_;
     MainMenu& menu_;

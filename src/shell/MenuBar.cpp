@@ -13,6 +13,11 @@ QAction* item(QMenu* menu, const QString& caption, const QKeySequence& key = {})
     return a;
 }
 
+// A second key for the command; the menu shows the first.
+void alsoKey(QAction* command, const QKeySequence& key) {
+    command->setShortcuts(command->shortcuts() << key);
+}
+
 QAction* checkable(QMenu* menu, const QString& caption, const QKeySequence& key) {
     QAction* a = item(menu, caption, key);
     a->setCheckable(true);
@@ -42,9 +47,7 @@ void buildMenuBar(MainMenu& m, QMenuBar* bar) {
     m.mnuD02->setVisible(false);
     m.mnuExit = item(m.mnuFile, QCoreApplication::translate("MenuBar", "E&xit"),
                      QKeySequence(Qt::CTRL | Qt::Key_X));
-    // The desktop's quit key as well; the menu shows the first.
-    m.mnuExit->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    alsoKey(m.mnuExit, QKeySequence(Qt::CTRL | Qt::Key_Q)); // the desktop's quit key
 
     m.mnuAction = bar->addMenu(QCoreApplication::translate("MenuBar", "&Action"));
     m.mnuRun = item(m.mnuAction, QCoreApplication::translate("MenuBar", "&Play"),
@@ -103,8 +106,7 @@ void buildMenuBar(MainMenu& m, QMenuBar* bar) {
     m.mnuD21 = m.mnuSize->addSeparator();
     m.mnuFullScreen = checkable(m.mnuSize, QCoreApplication::translate("MenuBar", "&Full Screen"),
                                 QKeySequence(Qt::Key_F8));
-    // And the desktop's full-screen key.
-    m.mnuFullScreen->setShortcuts({QKeySequence(Qt::Key_F8), QKeySequence(Qt::Key_F11)});
+    alsoKey(m.mnuFullScreen, QKeySequence(Qt::Key_F11)); // the desktop's full-screen key
 
     m.mnuContext = bar->addAction(QCoreApplication::translate("MenuBar", "&Context Menu"));
 

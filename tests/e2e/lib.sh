@@ -226,8 +226,8 @@ pointer_at() {
 pointer_to() {
   local w=${3:-$WID} x y
   # xdotool's own geometry adds the frame once more; the server's origin is xwininfo's.
-  x=$(xwininfo -id "$w" | sed -n 's/.*Absolute upper-left X: *//p')
-  y=$(xwininfo -id "$w" | sed -n 's/.*Absolute upper-left Y: *//p')
+  read -r x y < <(xwininfo -id "$w" |
+    awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x, y}')
   pointer_at $((x + $1)) $((y + $2)) || xdotool mousemove --window "$w" --sync "$1" "$2"
 }
 

@@ -185,7 +185,7 @@ void MprisPlayerAdaptor::setVolume(double volume) {
 
 void MprisPlayerAdaptor::setRate(double rate) {
     const RemoteControl& c = service_->control();
-    // A rate of 0 is no speed but a pause, which the specification leaves to Pause.
+    // A rate of 0 is no speed but a pause, and pausing is Pause's job.
     if (!c.setRate || !std::isfinite(rate) || rate <= 0) return;
     c.setRate(std::clamp(rate, c.minimumRate, c.maximumRate));
 }
