@@ -62,7 +62,8 @@ void HelpCommands::HelpContents() {
 // The viewer (xdg-open) runs on its own; the program only hears whether it found a way to
 // show the file: a desktop without a web browser, or without xdg-open, is told so instead of
 // F1 doing nothing. The process belongs to the application, so it outlives the window and
-// HelpCommands; a viewer still running when the program ends is let go, not waited for.
+// HelpCommands; a viewer still waiting when the program ends is ended with it, while the
+// browser it started, a process of its own, stays open.
 void HelpCommands::showInViewer(const QString& viewer, const QString& path,
                                 const QPointer<const QWidget>& owner) {
     auto* process = new QProcess(QCoreApplication::instance());
