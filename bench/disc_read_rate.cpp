@@ -3,8 +3,9 @@
 //   bench_disc_read IMAGE PATH_IN_DISC [CHUNK_BYTES [COPY]]
 // With COPY it also writes the data there (untimed runs only: it costs a write).
 // bench/run.sh compares the rate with reading as many bytes of the image file with dd.
+#include "disc/DiscFile.h"
+#include "disc/DiscReader.h"
 #include "platform/Failure.h"
-#include "platform/disc/DiscReader.h"
 
 #include <QFile>
 #include <QString>

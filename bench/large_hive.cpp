@@ -2,7 +2,7 @@
 // player does them at start and at each save: 100,000 values in one key, 100,000 subkeys,
 // 100,000 top-level keys, and one binary value of 50 MB (as hex, about 150 MB of text).
 //   bench_large_hive [FOLDER]
-#include "platform/registry/Registry.h"
+#include "registry/Registry.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -12,10 +12,10 @@ build=${ORVANE_BENCH_BUILD:-$here/build-bench}
 goal_ms=500
 bash "$here/scripts/deps.sh"
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target tst_mpris tst_track_menus -j2 >/dev/null
+cmake --build "$build" --target tst_mpris_open tst_track_menus -j2 >/dev/null
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-(cd "$build" && ctest -V -R '^(tst_mpris|tst_track_menus)$') >"$log" 2>&1 || {
+(cd "$build" && ctest -V -R '^(tst_mpris_open|tst_track_menus)$') >"$log" 2>&1 || {
   tail -n 40 "$log"
   echo "the tests failed; no figures"
   exit 1

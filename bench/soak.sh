@@ -71,6 +71,7 @@ kill -0 "$pid" 2>/dev/null || { echo "the player ended at start-up"; exit 1; }
 fds0=$(fds)
 window=$((seconds < 120 ? seconds : 120)) # samples in a minute, or in the whole run
 rssFirst=0 anonFirst=0 rssLast=0 anonLast=0
+samples=$config/samples
 replays=0 quiet=0 last=$(demuxRead)
 start=$SECONDS
 for ((tick = 1; tick <= seconds * 2; tick++)); do
@@ -85,6 +86,7 @@ for ((tick = 1; tick <= seconds * 2; tick++)); do
   fi
   last=$now
   read -r r a <<<"$(sample)"
+  echo "$tick $r $a" >>"$samples"
   if ((tick <= window)); then rssFirst=$((rssFirst + r)) anonFirst=$((anonFirst + a)); fi
   if ((tick > seconds * 2 - window)); then rssLast=$((rssLast + r)) anonLast=$((anonLast + a)); fi
   ((tick % 120 == 0)) && echo "$((tick / 2)) s: $(rss) kB resident, $(anon) kB anonymous, $replays replays" >&2
@@ -100,3 +102,12 @@ printf '|---|---|---|---|---|\n'
 printf '| resident memory, kB | %d | %d | %d | %s |\n' "$rss0" "$rss1" $((rss1 - rss0)) "$(perReplay $((rss1 - rss0)))"
 printf '| anonymous memory, kB | %d | %d | %d | %s |\n' "$anon0" "$anon1" $((anon1 - anon0)) "$(perReplay $((anon1 - anon0)))"
 printf '| open descriptors | %d | %d | %d | |\n' "$fds0" "$fds1" $((fds1 - fds0))
+# Where a sample falls in a replay (buffers held or just freed) moves it by a megabyte or so;
+# the trend through every sample, by least squares, weighs that out better than two minutes.
+trend() {
+  awk -v col="$1" -v n="$replays" -v s="$elapsed" '
+    {x = $1 / 2; y = $col; k++; sx += x; sy += y; sxx += x * x; sxy += x * y}
+    END {b = (k * sxy - sx * sy) / (k * sxx - sx * sx); printf "%.2f", n ? b * s / n : 0}' "$samples"
+}
+printf '\nTrend through all %d samples, kB per replay: resident %s, anonymous %s\n' \
+    "$(wc -l <"$samples")" "$(trend 2)" "$(trend 3)"

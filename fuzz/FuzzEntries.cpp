@@ -1,14 +1,15 @@
 #include "FuzzEntries.h"
 
+#include "disc/DiscFile.h"
+#include "disc/DiscReader.h"
+#include "disc/FileList.h"
+#include "disc/ImageSheets.h"
+#include "disc/NeroImage.h"
+#include "disc/PlaybackControl.h"
+#include "disc/ProgramStream.h"
 #include "discmenu/PbcNavigator.h"
 #include "platform/Failure.h"
-#include "platform/disc/DiscReader.h"
-#include "platform/disc/FileList.h"
-#include "platform/disc/ImageSheets.h"
-#include "platform/disc/NeroImage.h"
-#include "platform/disc/PlaybackControl.h"
-#include "platform/disc/ProgramStream.h"
-#include "platform/registry/HiveTree.h"
+#include "registry/HiveTree.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 # SECONDS (default 60), starting from the seeds in fuzz/corpus/<target>/ plus a Video CD
 # image made by the test fixtures. Fails when a fuzzer finds a crash, a leak or a time-out;
 # the input is kept in <build>/artifacts/ and belongs, once fixed, in
-# tests/tst_fuzz_regressions.cpp.
+# tests/unit/tst_fuzz_regressions.cpp.
 #   bash fuzz/run.sh [SECONDS]
 # FUZZ_SEED=N picks the random seed (default 1, so that a run can be repeated).
 set -euo pipefail

@@ -10,7 +10,7 @@ packages=(
   libcdio-dev libiso9660-dev libxcb1-dev libxcb-shm0-dev
   ffmpeg vcdimager xvfb xauth xdotool imagemagick x11-utils desktop-file-utils
   appstream dbus-daemon dbus-bin libglib2.0-bin
-  openbox xclip procps util-linux
+  openbox xclip procps util-linux python3
   clang libclang-rt-14-dev
 )
 missing=()

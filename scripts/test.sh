@@ -51,10 +51,10 @@ suite "$build"
 if [ "${ORVANE_SANITIZE_RUN:-1}" != 0 ]; then
     echo "=== the suite built with the address and undefined-behaviour sanitizers"
     # Every report ends the process that made it, so the test it ran in fails. Leaks are
-    # looked for too; tests/lsan.supp lists the libraries' own.
+    # looked for too; tests/support/lsan.supp lists the libraries' own.
     export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1
     export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1
-    export LSAN_OPTIONS=suppressions=$here/tests/lsan.supp:print_suppressions=0
+    export LSAN_OPTIONS=suppressions=$here/tests/support/lsan.supp:print_suppressions=0
     # The twenty back-to-back runs of continuous play are the plain build's; five here.
     export ORVANE_E2E_RUNS=5
     suite "$sanitize_build" -DORVANE_SANITIZE=ON

@@ -3,8 +3,8 @@
 #include "frmAbout.h"
 
 #include "core/EventYield.h"
+#include "engine/MediaEngine.h"
 #include "platform/FileLookup.h"
-#include "platform/MediaEngine.h"
 #include "platform/MessageBox.h"
 #include "platform/Steps.h"
 

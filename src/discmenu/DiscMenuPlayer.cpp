@@ -1,12 +1,12 @@
 #include "DiscMenuPlayer.h"
 
 #include "core/PlayerState.h"
+#include "disc/DiscPaths.h"
+#include "disc/EntryPoints.h"
+#include "engine/MediaEngine.h"
 #include "platform/Failure.h"
-#include "platform/MediaEngine.h"
 #include "platform/MessageBox.h"
 #include "platform/Steps.h"
-#include "platform/disc/DiscPaths.h"
-#include "platform/disc/EntryPoints.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/disc/PlaybackControl.h"
+#include "disc/PlaybackControl.h"
 
 #include <QSet>
 #include <QString>

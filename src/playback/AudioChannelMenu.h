@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/MainMenu.h"
-#include "platform/MediaEngine.h"
+#include "engine/MediaEngine.h"
 
 class QActionGroup;
 class QWidget;

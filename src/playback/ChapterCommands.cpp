@@ -1,6 +1,6 @@
 #include "ChapterCommands.h"
 
-#include "platform/Chapters.h"
+#include "engine/Chapters.h"
 #include "platform/Steps.h"
 
 void ChapterCommands::NextChapter() {

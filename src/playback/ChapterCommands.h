@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/MainMenu.h"
-#include "platform/MediaEngine.h"
+#include "engine/MediaEngine.h"
 
 // Next Chapter and Previous Chapter (Page Down, Page Up) in the Action menu: they step through
 // the loaded media's chapters (a disc track's entry points or a file's own chapters), and past

@@ -1,8 +1,8 @@
 #include "ErrorReporter.h"
 
 #include "core/PlayerState.h"
+#include "engine/MediaEngine.h"
 #include "frmCodecList.h"
-#include "platform/MediaEngine.h"
 #include "platform/MessageBox.h"
 #include "platform/Steps.h"
 

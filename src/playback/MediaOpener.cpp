@@ -3,11 +3,11 @@
 #include "core/CurrentTrack.h"
 #include "core/EventYield.h"
 #include "core/PlayerState.h"
-#include "platform/MediaEngine.h"
+#include "disc/FileList.h"
+#include "engine/MediaEngine.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/Steps.h"
-#include "platform/disc/FileList.h"
 #include "tracks/TrackStrip.h"
 
 #include <QTimer>

@@ -5,10 +5,10 @@
 #include "core/PlayerState.h"
 #include "core/Preferences.h"
 #include "core/Product.h"
-#include "platform/MediaEngine.h"
+#include "disc/FileList.h"
+#include "engine/MediaEngine.h"
 #include "platform/Paths.h"
 #include "platform/Steps.h"
-#include "platform/disc/FileList.h"
 #include "tracks/TrackStrip.h"
 
 #include <QTimer>

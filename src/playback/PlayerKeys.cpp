@@ -1,7 +1,7 @@
 #include "PlayerKeys.h"
 
 #include "core/MainMenu.h"
-#include "platform/MediaEngine.h"
+#include "engine/MediaEngine.h"
 
 #include <QShortcut>
 #include <QWidget>

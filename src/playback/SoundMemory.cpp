@@ -1,6 +1,6 @@
 #include "SoundMemory.h"
 
-#include "platform/MediaEngine.h"
+#include "engine/MediaEngine.h"
 #include "settings/PreferenceStore.h"
 
 SoundMemory::SoundMemory(MediaEngine& engine) : engine_(engine) {

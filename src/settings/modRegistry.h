@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Product.h"
-#include "platform/registry/Registry.h"
+#include "registry/Registry.h"
 
 #include <QString>
 #include <optional>

@@ -2,20 +2,18 @@
 
 #include "CommandLine.h"
 #include "MenuBar.h"
-#include "RemoteWiring.h"
 
 #include "about/AppIcon.h"
 #include "core/EventYield.h"
+#include "disc/DiscPaths.h"
+#include "disc/FileList.h"
+#include "engine/MediaEngine.h"
 #include "platform/EventLoop.h"
 #include "platform/FileLookup.h"
-#include "platform/MediaEngine.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/Steps.h"
 #include "platform/Twips.h"
-#include "platform/disc/DiscPaths.h"
-#include "platform/disc/FileList.h"
-#include "playback/SpeedSteps.h"
 #include "playback/frmCodecList.h"
 #include "settings/PreferenceSaver.h"
 #include "settings/PreferenceStore.h"
@@ -99,144 +97,6 @@ void Form1::buildControls() {
 
     buildMenuBar(menu, menuBar());
     Timer1.setInterval(1000);
-}
-
-void Form1::wireEvents() {
-    MediaEngine* e = engine_;
-    connect(e, &MediaEngine::playStateChanged, this,
-            [this](int o, int n) { machine_.onPlayStateChange(o, n); });
-    connect(e, &MediaEngine::playStateChanged, &sleep_, [this](int, int n) {
-        sleep_.setHeld(n == MediaEngine::Playing && engine_->hasVideo());
-    });
-    connect(e, &MediaEngine::endOfStream, this, [this](int) { machine_.onEndOfStream(); });
-    connect(e, &MediaEngine::followed, this,
-            [this](const QString& path) { opener_.takeOver(path); });
-    connect(&preferences, &Preferences::valueChanged, this, [this] { machine_.queueFollowing(); });
-    connect(e, &MediaEngine::readyStateChanged, this,
-            [this](int r) { machine_.onReadyStateChange(r); });
-    connect(e, &MediaEngine::error, this, [this] { errors_.onError(); });
-    connect(e, &MediaEngine::warning, this,
-            [this](int, int, const QString& text) { errors_.onWarning(text); });
-    connect(strip_, &TrackStrip::labelHovered, this,
-            [this](int i) { interaction_.onLabelHovered(i); });
-    connect(strip_, &TrackStrip::stripHovered, this, [this] { interaction_.HideSlotButtons(); });
-    connect(strip_, &TrackStrip::slotPressed, this,
-            [this](int i) { tryStep([&] { interaction_.PressSlot(i); }); });
-    connect(e, &MediaEngine::mouseMoved, this, [this](int, int, int, int) {
-        interaction_.HideSlotButtons();
-        geometry_.FitWindowToPlayer(true);
-    });
-    connect(e, &MediaEngine::displaySizeChanged, this, [this](int) { geometry_.placeStrip(); });
-    connect(e, &MediaEngine::tracksChanged, this, [this] { trackMenus_.refresh(); });
-    connect(e, &MediaEngine::readyStateChanged, this, [this](int) { trackMenus_.refresh(); });
-    connect(e, &MediaEngine::readyStateChanged, this, [this](int) { chapterCommands_.refresh(); });
-    connect(&Timer1, &QTimer::timeout, this, [this] { machine_.onTick(); });
-    connect(&currentTrack, &CurrentTrack::markChanged, strip_, &TrackStrip::setBorder);
-    connect(&recentList, &RecentFilesModel::changed, this,
-            [this] { RecentFiles::show(recentList, menu.mnuRecent, menu.mnuD02); });
-    connect(&PreferenceSaver::instance(), &PreferenceSaver::gaveUp, e, &MediaEngine::showNotice);
-}
-
-void Form1::wireMenus() {
-    const auto on = [this](QAction* a, auto handler) {
-        connect(a, &QAction::triggered, this, handler);
-    };
-    connect(menu.mnuFile, &QMenu::aboutToShow, this, [this] { machine_.onFileMenuOpened(); });
-    connect(menu.mnuAction, &QMenu::aboutToShow, this, [this] {
-        machine_.onActionMenuOpened();
-        trackMenus_.refresh();
-        chapterCommands_.refresh();
-        channelMenu_.refresh();
-    });
-    on(menu.mnuPlayVCD, [this] { tryStep([&] { scanner_.PlayVideoCD(); }); });
-    on(menu.mnuOpen, [this] { tryStep([&] { OpenFileCommand(); }); });
-    on(menu.mnuRun, [this] { machine_.Play(); });
-    on(menu.mnuPause, [this] { machine_.Pause(); });
-    on(menu.mnuStop, [this] { machine_.Stop(); });
-    on(menu.mnuClose, [this] { machine_.Close(); });
-    on(menu.mnuExit, [this] { ExitCommand(); });
-    on(menu.mnuOptions, [this] { options_->exec(); });
-    on(menu.mnuMin, [this] { geometry_.PauseAndMinimize(); });
-    on(menu.mnu100, [this] { RunSizeCommand(SizeCommand::Default100); });
-    on(menu.mnu50, [this] { RunSizeCommand(SizeCommand::Half50); });
-    on(menu.mnu200, [this] { RunSizeCommand(SizeCommand::Double200); });
-    on(menu.mnuFullScreen, [this] { FullScreenCommand(); });
-    on(menu.mnuSubOff, [this] { trackMenus_.choose(QStringLiteral("sub"), 0); });
-    on(menu.mnuSubLoad, [this] { trackMenus_.LoadSubtitleFile(); });
-    on(menu.mnuNextChapter, [this] { chapterCommands_.NextChapter(); });
-    on(menu.mnuPrevChapter, [this] { chapterCommands_.PreviousChapter(); });
-    const auto setSpeed = [this](auto step) {
-        tryStep([&] { engine_->setSpeed(step(engine_->speed())); });
-    };
-    on(menu.mnuSlower, [setSpeed] { setSpeed(speed_steps::slower); });
-    on(menu.mnuFaster, [setSpeed] { setSpeed(speed_steps::faster); });
-    on(menu.mnuNormalSpeed, [setSpeed] { setSpeed([](double) { return 1.0; }); });
-    on(menu.mnuStereo, [this] { channelMenu_.choose(MediaEngine::ChannelStereo); });
-    on(menu.mnuLeft, [this] { channelMenu_.choose(MediaEngine::ChannelLeft); });
-    on(menu.mnuRight, [this] { channelMenu_.choose(MediaEngine::ChannelRight); });
-    on(menu.mnuContext, [this] { help_.ContextMenu(); });
-    on(menu.mnuMPHelp, [this] { help_.MediaPlayerHelp(); });
-    on(menu.mnuOrvnHelp, [this] { help_.HelpContents(); });
-    on(menu.mnuAbout, [this] { help_.About(); });
-    for (int i = 0; i < 5; ++i)
-        on(menu.mnuRecent[i], [this, i] { recent_.chooseRecent(i); });
-    trackMenus_.refresh();
-    channelMenu_.refresh();
-}
-
-void Form1::wireDiscMenu() {
-    discMenu_ = new DiscMenuPlayer(this, state, *engine_, menu.mnuAction, menu.mnuD12,
-                                   {[this] { return probe_.chosenRoot(); },
-                                    [this](const QString& path) { PlayFile(path); },
-                                    [this] { machine_.Stop(); }});
-    // Whatever the user plays or stops by other means leaves the disc's menus.
-    for (QAction* a : {menu.mnuClose, menu.mnuPlayVCD, menu.mnuOpen})
-        connect(a, &QAction::triggered, discMenu_, &DiscMenuPlayer::leave);
-    connect(menu.mnuStop, &QAction::triggered, discMenu_, &DiscMenuPlayer::stopped);
-    discMenu_->offerStop(menu.mnuStop);
-    // What follows is continuous and loop play's again.
-    for (QAction* a : {menu.mnuStop, menu.mnuClose, menu.mnuPlayVCD, menu.mnuOpen})
-        connect(a, &QAction::triggered, this, [this] { machine_.queueFollowing(); });
-    connect(menu.mnuAction, &QMenu::aboutToShow, discMenu_, &DiscMenuPlayer::refresh);
-    connect(engine_, &MediaEngine::readyStateChanged, discMenu_, [this] { discMenu_->refresh(); });
-    machine_.setDiscMenuFollowing([this] { return discMenu_->followingPath(); });
-}
-
-void Form1::wireTrackCommands() {
-    trackCommands_ = new TrackCommands(this, menu, *engine_, *discMenu_, trackSteps_);
-    connect(menu.mnuNextTrack, &QAction::triggered, trackCommands_, &TrackCommands::NextTrack);
-    connect(menu.mnuPrevTrack, &QAction::triggered, trackCommands_, &TrackCommands::PreviousTrack);
-    // The items follow what plays, so that their keys and the remote control act only when
-    // the menu would; the chapter keys go on to the tracks, so they follow too.
-    const auto refresh = [this] {
-        trackCommands_->refresh();
-        chapterCommands_.refresh();
-    };
-    connect(engine_, &MediaEngine::readyStateChanged, trackCommands_, refresh);
-    connect(engine_, &MediaEngine::playStateChanged, trackCommands_, refresh);
-    connect(&currentTrack, &CurrentTrack::indexChanged, trackCommands_, refresh);
-    connect(discMenu_, &DiscMenuPlayer::navigationChanged, trackCommands_, refresh);
-    connect(menu.mnuAction, &QMenu::aboutToShow, trackCommands_, refresh);
-}
-
-void Form1::wireRemote() {
-    MediaEngine* e = engine_;
-    const auto refresh = [this] { remote_.refresh(); };
-    connect(e, &MediaEngine::playStateChanged, &remote_, refresh);
-    connect(e, &MediaEngine::readyStateChanged, &remote_, refresh);
-    connect(e, &MediaEngine::volumeChanged, &remote_, refresh);
-    connect(e, &MediaEngine::displaySizeChanged, &remote_, refresh);
-    connect(e, &MediaEngine::speedChanged, &remote_, refresh);
-    connect(e, &MediaEngine::seeked, &remote_, [this](double at) {
-        remote_.refresh();
-        remote_.announceSeek(at);
-    });
-    connect(&currentTrack, &CurrentTrack::indexChanged, &remote_, refresh);
-    // What the remote may do follows the Action menu.
-    for (QAction* a :
-         {menu.mnuRun, menu.mnuPause, menu.mnuStop, menu.mnuNextTrack, menu.mnuPrevTrack})
-        connect(a, &QAction::changed, &remote_, refresh);
-    remote_.start(remoteControlFor(*this));
 }
 
 // Runs once, when the window is created; a failing step is skipped.

@@ -3,7 +3,7 @@
 #include "Form1.h"
 
 #include "core/Product.h"
-#include "platform/MediaEngine.h"
+#include "engine/MediaEngine.h"
 #include "platform/Steps.h"
 
 #include <QScopedValueRollback>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/desktop/RemoteControl.h"
+#include "desktop/RemoteControl.h"
 
 class Form1;
 

@@ -2,7 +2,7 @@
 
 #include "core/MainMenu.h"
 #include "discmenu/DiscMenuPlayer.h"
-#include "platform/MediaEngine.h"
+#include "engine/MediaEngine.h"
 #include "platform/Steps.h"
 #include "tracks/TrackSteps.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/EventYield.h"
 #include "core/PlayerState.h"
-#include "platform/MediaEngine.h"
+#include "engine/MediaEngine.h"
 #include "platform/Steps.h"
 #include "platform/Twips.h"
 #include "tracks/TrackStrip.h"

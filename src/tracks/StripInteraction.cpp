@@ -4,8 +4,8 @@
 #include "core/EventYield.h"
 #include "core/Operations.h"
 #include "core/PlayerState.h"
+#include "disc/FileList.h"
 #include "platform/Paths.h"
-#include "platform/disc/FileList.h"
 #include "tracks/TrackStrip.h"
 
 #include <QListWidget>

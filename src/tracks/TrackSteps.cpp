@@ -3,8 +3,8 @@
 #include "core/CurrentTrack.h"
 #include "core/Operations.h"
 #include "core/PlayerState.h"
+#include "disc/FileList.h"
 #include "platform/Paths.h"
-#include "platform/disc/FileList.h"
 
 QString TrackSteps::trackBeside(int step) const {
     if (!state_.PlayingFromList) return {};

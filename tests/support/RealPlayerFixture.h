@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/mpv/DiscStream.h"
+#include "engine/mpv/MpvEngine.h"
+#include "platform/MessageBox.h"
+#include "registry/Registry.h"
+#include "shell/Form1.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <clocale>
+#include <memory>
+
+// The full-screen picture's window, the one shown full screen besides `besides`; null when
+// there is none.
+inline QWidget* fullScreenWindow(const QWidget* besides) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != besides && w->isVisible() && w->isFullScreen()) return w;
+    return nullptr;
+}
+
+// The main window on the real engine, set up as the program sets itself up, with its
+// preferences in a temporary folder, no drives, and message boxes captured.
+struct RealPlayerFixture {
+    QTemporaryDir dir;
+    QStringList messages;
+    std::unique_ptr<Form1> form;
+    MpvEngine* engine = nullptr;
+
+    // Once per test program.
+    void setUpEngine() {
+        qputenv("ORVANE_PLAYER_AO", "null");
+        std::setlocale(LC_NUMERIC, "C");
+        winreg::setHivePaths(dir.filePath(QStringLiteral("user.reg")),
+                             dir.filePath(QStringLiteral("system.reg")));
+        msgbox::setHandler([this](QWidget*, const msgbox::Request& r) {
+            messages << r.text;
+            return msgbox::Answer::Ok;
+        });
+    }
+
+    // A new window for each test, past its start-up sequence.
+    void makeWindow() {
+        messages.clear();
+        engine = new MpvEngine(discstream::engineHooks());
+        Drives::Sources none;
+        none.cdromInfo = none.mounts = none.blockDevices = dir.filePath(QStringLiteral("none"));
+        form = std::make_unique<Form1>(engine, QStringList(), none);
+        form->state.FirstActivate = false;
+    }
+};
