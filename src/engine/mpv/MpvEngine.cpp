@@ -8,7 +8,6 @@
 #include "MpvSession.h"
 #include "ShmPicture.h"
 #include "VideoView.h"
-#include "engine/Chapters.h"
 #include "platform/Failure.h"
 #include "platform/MessageBox.h"
 #include "platform/NativeFiles.h"
@@ -56,6 +55,8 @@ MpvEngine::MpvEngine(EngineHooks hooks, QWidget* parent)
     // mpv first: if it cannot start, no widgets exist yet that would need tearing down.
     makeSession();
     session_->onEvent = [this](const mpv_event& e) { handleEvent(e); };
+    for (const Watched* w = kWatched; w->name; ++w)
+        session_->observe(w->name);
     // All pending events are turned into state changes and queued signals before any
     // signal goes out. A handler that yields may re-enter the drain; it then pulls the
     // newer events behind the queued ones, so signals keep their order and none goes out
@@ -91,8 +92,6 @@ MpvEngine::MpvEngine(EngineHooks hooks, QWidget* parent)
     openTimer_.setSingleShot(true);
     openTimer_.setInterval(kOpenTimeoutMs);
     connect(&openTimer_, &QTimer::timeout, this, &MpvEngine::openTimedOut);
-    positionTimer_.setInterval(kPositionRefreshMs);
-    connect(&positionTimer_, &QTimer::timeout, this, &MpvEngine::refreshPosition);
 
     applyOptions();
     relayout();
@@ -195,16 +194,7 @@ void MpvEngine::handleEvent(const mpv_event& e) {
         // Sent once the first frames are decoded, and after every seek. Waiting for it
         // rather than FILE_LOADED means the video size is known, and a file that loads
         // but decodes nothing never counts as ready.
-        if (seekPending_ && readyState_ == ReadyComplete) {
-            // Where it was asked to go, as mpv itself reports a seek: the frame it lands on
-            // may lie a little past it, and presses in a row must add up to what was asked.
-            position_ = seekTarget_;
-            chrome_->showTimes(position_, duration_);
-            Q_EMIT seeked(position_);
-        } else if (readyState_ == ReadyComplete) {
-            refreshPosition();
-        }
-        seekPending_ = false;
+        position_.restarted();
         if (loaded_ && readyState_ == ReadyLoading) completeLoading();
         break;
     case MPV_EVENT_END_FILE: {
@@ -221,37 +211,11 @@ void MpvEngine::handleEvent(const mpv_event& e) {
         const QVariant value = p->format == MPV_FORMAT_NODE
                                    ? MpvSession::toVariant(*static_cast<const mpv_node*>(p->data))
                                    : QVariant();
-        handlePropertyChange(QString::fromUtf8(p->name), value);
+        handlePropertyChange(p->name, value);
         break;
     }
     default:
         break;
-    }
-}
-
-void MpvEngine::handlePropertyChange(const QString& name, const QVariant& value) {
-    if (!started_) return; // values of a file replaced since
-    if (name == QLatin1String("duration")) {
-        duration_ = value.toDouble();
-        chrome_->showTimes(position_, duration_);
-    } else if (readyState_ != ReadyComplete) {
-        return; // the rest is read afresh when loading completes
-    } else if (name == QLatin1String("eof-reached")) {
-        if (seekPending_) return; // from before a seek we asked for
-        atEnd_ = value.toBool();
-        // With media to follow, mpv goes on to them by itself.
-        if (atEnd_ && playState_ == Playing && followingId_ < 0) reachedEnd();
-    } else if (name == QLatin1String("dwidth") || name == QLatin1String("dheight")) {
-        const QSize size(session_->property("dwidth").toInt(),
-                         session_->property("dheight").toInt());
-        if (!size.isEmpty() && size != videoSize_) {
-            videoSize_ = size;
-            relayout();
-        }
-    } else if (name == QLatin1String("current-ao")) {
-        checkAudioOutput(value.toString());
-    } else if (name == QLatin1String("track-list")) {
-        updateTracks(value.toList());
     }
 }
 
@@ -264,14 +228,12 @@ void MpvEngine::unload() {
     following_.clear(); // mpv's stop empties its playlist
     followingUrl_.clear();
     followingId_ = -1;
-    started_ = loaded_ = atEnd_ = seekPending_ = hasAudio_ = sized_ = highResolutionStill_ = false;
+    started_ = loaded_ = atEnd_ = hasAudio_ = sized_ = highResolutionStill_ = false;
     fileName_.clear();
     url_.clear();
     videoSize_ = QSize();
-    position_ = duration_ = 0;
-    chapters_.clear();
-    chrome_->showChapters(chapters_);
-    updateTracks({});
+    position_.reset();
+    tracks_.clear();
     const int oldReady = readyState_;
     setPlayStateQueued(Closed);
     readyState_ = ReadyNone;
@@ -289,65 +251,14 @@ void MpvEngine::reachedEnd() {
     post(Outgoing::End, 0);
 }
 
-void MpvEngine::checkAudioOutput(const QString& currentAo) {
-    if (!hasAudio_ || warnedNoAudio_ || readyState_ != ReadyComplete) return;
-    // mpv falls back to the null output when no device opens; empty means not chosen yet.
-    if (currentAo != QLatin1String("null") || session_->requestedAo() == QLatin1String("null"))
-        return;
-    warnedNoAudio_ = true;
-    post(Outgoing::Warning, WarningNoAudioDevice, 0,
-         tr("No audio output device could be opened; the sound is off."));
-}
-
-// Sound and subtitle tracks only: the picture has no choice to offer.
-void MpvEngine::updateTracks(const QVariantList& trackList) {
-    QList<MediaTrack> now;
-    for (const QVariant& t : trackList) {
-        const QVariantMap m = t.toMap();
-        const QString kind = m.value("type").toString();
-        if (kind != QLatin1String("audio") && kind != QLatin1String("sub")) continue;
-        now.append({m.value("id").toInt(), kind, m.value("lang").toString(),
-                    m.value("title").toString(), m.value("selected").toBool(),
-                    m.value("external").toBool()});
-    }
-    if (now == tracks_) return;
-    tracks_ = now;
-    post(Outgoing::Tracks);
-}
-
-// A disc track's entry points, else the chapters the stream holds.
-QList<double> MpvEngine::readChapters() const {
-    QList<double> starts;
-    if (hooks_.chaptersForPath) starts = hooks_.chaptersForPath(fileName_);
-    if (starts.isEmpty())
-        for (const QVariant& c : session_->property("chapter-list").toList())
-            starts.append(c.toMap().value(QStringLiteral("time")).toDouble());
-    std::sort(starts.begin(), starts.end());
-    return starts;
-}
-
 void MpvEngine::setPlayStateQueued(int state) {
     if (state == playState_) return;
     const int old = playState_;
     playState_ = state;
-    if (state == Playing) {
-        positionTimer_.start();
-    } else {
-        positionTimer_.stop();
-        refreshPosition(); // where it stopped
-    }
+    position_.follow(state == Playing);
     post(Outgoing::PlayState, old, state);
     chrome_->showPlaying(state == Playing);
     chrome_->updateStatus();
-}
-
-// The position is read when it is shown, a few times a second, not followed frame by frame:
-// mpv would otherwise report it, and wake this thread, at every frame.
-void MpvEngine::refreshPosition() {
-    if (readyState_ != ReadyComplete) return;
-    const QVariant at = session_->property("time-pos");
-    if (at.isValid()) position_ = at.toDouble();
-    chrome_->showTimes(position_, duration_);
 }
 
 // --- commands ---
@@ -366,7 +277,7 @@ void MpvEngine::play() {
         return;
     }
     if (playState_ == Playing) return;
-    if (atEnd_) seekTo(0);
+    if (atEnd_) position_.seekTo(0);
     session_->setPaused(false);
     setPlayStateQueued(Playing);
     flushSignals();
@@ -392,119 +303,19 @@ void MpvEngine::stop() {
         startState_ = Stopped;
         return;
     }
-    seekTo(0);
+    position_.seekTo(0);
     setPlayStateQueued(Stopped);
     flushSignals();
 }
 
 void MpvEngine::selectTrack(const QString& kind, int id) {
     if (readyState_ != ReadyComplete) throw Failure(tr("No media is open."));
-    const bool sub = kind == QLatin1String("sub");
-    if (!sub && kind != QLatin1String("audio"))
-        throw Failure(tr("There are no tracks of the kind '%1'.").arg(kind));
-    const bool known = std::any_of(tracks_.begin(), tracks_.end(), [&](const MediaTrack& t) {
-        return t.kind == kind && t.id == id;
-    });
-    if (!known && !(sub && id == 0))
-        throw Failure(
-            (sub ? tr("There is no subtitle track %1.") : tr("There is no sound track %1."))
-                .arg(id));
-    if (!session_->setPropertyString(sub ? "sid" : "aid",
-                                     id == 0 ? QByteArray("no") : QByteArray::number(id)))
-        throw Failure(tr("The track could not be chosen."));
-    // mpv switches at once; the list read now shows the choice before the call returns.
-    updateTracks(session_->property("track-list").toList());
-    flushSignals();
+    tracks_.select(kind, id);
 }
 
 void MpvEngine::addSubtitleFile(const QString& path) {
     if (readyState_ != ReadyComplete) throw Failure(tr("No media is open."));
-    localmedia::checkSubtitle(path);
-    const auto subtitles = [this] {
-        return std::count_if(tracks_.begin(), tracks_.end(),
-                             [](const MediaTrack& t) { return t.kind == QLatin1String("sub"); });
-    };
-    const auto before = subtitles();
-    // mpv reads the file on its own thread; the window goes on meanwhile. The answer counts
-    // only for the media it was asked for.
-    const QString media = fileName_;
-    session_->command({"sub-add", localmedia::mpvPath(path), "select"}, [this, before, subtitles,
-                                                                         media, path](bool ok) {
-        if (fileName_ != media || readyState_ != ReadyComplete) return;
-        updateTracks(session_->property("track-list").toList());
-        flushSignals();
-        if (ok && subtitles() > before) return;
-        Q_EMIT subtitleFileFailed(
-            tr("The file '%1' holds no subtitles that can be read.").arg(paths::nameOf(path)));
-    });
-}
-
-void MpvEngine::seekTo(double seconds) {
-    if (!started_) return;
-    seekTarget_ = std::max(0.0, seconds);
-    if (duration_ > 0) seekTarget_ = std::min(seekTarget_, duration_);
-    session_->command({"seek", QByteArray::number(seekTarget_, 'f', 3), "absolute"});
-    seekPending_ = true;
-    atEnd_ = false;
-}
-
-void MpvEngine::seekBy(double delta) {
-    if (readyState_ != ReadyComplete) return;
-    // Until a seek lands, the position is still the old one: the next press goes on from
-    // where the last one is heading.
-    seekTo((seekPending_ ? seekTarget_ : position_) + delta);
-}
-
-void MpvEngine::stepChapter(int step) {
-    if (readyState_ != ReadyComplete) return;
-    // Quick presses go on from where the last one is heading, as seekBy's do.
-    const std::optional<double> target =
-        chapters::stepTarget(chapters_, seekPending_ ? seekTarget_ : position_, step);
-    if (target) seekTo(*target);
-}
-
-void MpvEngine::setAudioChannel(int channel) {
-    // One channel alone goes to both speakers; a source with one channel has it there already.
-    static const char* const filters[] = {
-        "",
-        "lavfi=[aformat=channel_layouts=stereo,pan=stereo|c0=c0|c1=c0]",
-        "lavfi=[aformat=channel_layouts=stereo,pan=stereo|c0=c1|c1=c1]",
-    };
-    if (channel < ChannelStereo || channel > ChannelRight)
-        throw Failure(tr("There is no audio channel %1.").arg(channel));
-    if (channel == audioChannel_) return;
-    if (!session_->setPropertyString("af", filters[channel]))
-        throw Failure(tr("The audio channel could not be chosen."));
-    audioChannel_ = channel;
-}
-
-void MpvEngine::setSpeed(double factor) {
-    if (!std::isfinite(factor)) throw Failure(tr("There is no speed %1.").arg(factor));
-    factor = std::clamp(factor, kMinSpeed, kMaxSpeed);
-    if (factor == speed_) return;
-    // mpv's scaletempo filter keeps the pitch (audio-pitch-correction, on by default).
-    if (!session_->setPropertyString("speed", QByteArray::number(factor, 'f', 4)))
-        throw Failure(tr("The speed could not be changed."));
-    speed_ = factor;
-    showNotice(tr("Speed %1x").arg(QLocale().toString(factor)), QString());
-    Q_EMIT speedChanged(speed_);
-}
-
-void MpvEngine::setVolume(int percent) {
-    percent = std::clamp(percent, 0, 100);
-    if (percent == volume_) return;
-    volume_ = percent;
-    session_->setVolume(percent);
-    chrome_->showVolume(volume_, muted_);
-    Q_EMIT volumeChanged(volume_, muted_);
-}
-
-void MpvEngine::setMuted(bool on) {
-    if (on == muted_) return;
-    muted_ = on;
-    session_->setMuted(on);
-    chrome_->showVolume(volume_, muted_);
-    Q_EMIT volumeChanged(volume_, muted_);
+    tracks_.addSubtitleFile(path);
 }
 
 // --- options ---
@@ -550,18 +361,6 @@ void MpvEngine::showDialog(int which) {
     default:
         throw Failure(tr("There is no dialog number %1.").arg(which));
     }
-}
-
-QString MpvEngine::codecDescription(int index) const {
-    if (index < 0 || index >= codecCount())
-        throw Failure(tr("There is no missing codec number %1.").arg(index));
-    return codecs_.at(index).description;
-}
-
-QString MpvEngine::codecUrl(int index) const {
-    if (index < 0 || index >= codecCount())
-        throw Failure(tr("There is no missing codec number %1.").arg(index));
-    return codecs_.at(index).url;
 }
 
 void MpvEngine::showNotice(const QString& text, const QString& details) {

@@ -3,6 +3,9 @@
 #include "CodecProbe.h"
 #include "EngineHooks.h"
 #include "EngineSizing.h"
+#include "MpvAudio.h"
+#include "MpvPosition.h"
+#include "MpvTracks.h"
 #include "engine/MediaEngine.h"
 
 #include <QList>
@@ -26,8 +29,11 @@ struct mpv_event;
 // software into the view's pixels or, where OpenGL is in hardware, with OpenGL into a
 // picture over the view (render_path), and reports through events drained on the UI
 // thread. This class keeps the engine's contract: load states, the order of its signals,
-// missing codecs and error texts, the size it takes (worked out by engine_sizing). The
-// bars, keys, menu and dialogs around the picture are EngineChrome's.
+// missing codecs and error texts, the size it takes (worked out by engine_sizing). Its
+// capabilities are parts of its own: the sound (MpvAudio), the position and seeks
+// (MpvPosition), tracks and chapters (MpvTracks); loading is in MpvLoading.cpp and
+// MpvFollowing.cpp, the picture paths in MpvPicture.cpp, the properties it follows in
+// MpvProperties.cpp. The bars, keys, menu and dialogs around the picture are EngineChrome's.
 //
 // mouseMoved gives x and y in pixels of the picture, button as 1/2/4 for left/right/middle
 // and shift as 1/2/4 for Shift/Ctrl/Alt.
@@ -66,7 +72,7 @@ public:
     QString errorCode() const override { return errorCode_; }
     QString errorDescription() const override { return errorDescription_; }
     void showNotice(const QString& text, const QString& details) override;
-    QList<MediaTrack> tracks() const override { return tracks_; }
+    QList<MediaTrack> tracks() const override { return tracks_.list(); }
     void selectTrack(const QString& kind, int id) override;
     void addSubtitleFile(const QString& path) override;
 
@@ -77,26 +83,24 @@ public:
 
     // How long opening may take before it ends as an error: a slow disc spins up within it.
     static constexpr int kOpenTimeoutMs = 30000;
-    // How often the shown position is brought up to date while playing.
-    static constexpr int kPositionRefreshMs = 250;
     void setOpenTimeout(int ms) { openTimer_.setInterval(ms); }
 
     // Seconds into the media, as mpv last reported it, and its length.
-    double position() const override { return position_; }
-    double duration() const override { return duration_; }
-    void seekTo(double seconds) override;
-    void seekBy(double delta) override;
+    double position() const override { return position_.position(); }
+    double duration() const override { return position_.duration(); }
+    void seekTo(double seconds) override { position_.seekTo(seconds); }
+    void seekBy(double delta) override { position_.seekBy(delta); }
     bool hasVideo() const override { return sized_ && videoSize_.isValid(); }
-    QList<double> chapters() const override { return chapters_; }
-    void stepChapter(int step) override;
-    int audioChannel() const override { return audioChannel_; }
-    void setAudioChannel(int channel) override;
-    double speed() const override { return speed_; }
-    void setSpeed(double factor) override;
-    int volume() const override { return volume_; }
-    void setVolume(int percent) override;
-    bool muted() const override { return muted_; }
-    void setMuted(bool on) override;
+    QList<double> chapters() const override { return tracks_.chapters(); }
+    void stepChapter(int step) override { position_.stepChapter(step); }
+    int audioChannel() const override { return audio_.channel(); }
+    void setAudioChannel(int channel) override { audio_.setChannel(channel); }
+    double speed() const override { return audio_.speed(); }
+    void setSpeed(double factor) override { audio_.setSpeed(factor); }
+    int volume() const override { return audio_.volume(); }
+    void setVolume(int percent) override { audio_.setVolume(percent); }
+    bool muted() const override { return audio_.muted(); }
+    void setMuted(bool on) override { audio_.setMuted(on); }
     // Media are loaded and sized: the picture's size, invalid for sound alone, applies.
     bool hasMedia() const { return sized_; }
     QSize videoSize() const { return videoSize_; }
@@ -114,6 +118,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The parts that keep one capability each, on the engine's session and signals.
+    friend class MpvAudio;
+    friend class MpvPosition;
+    friend class MpvTracks;
+
     // A signal waiting in the outbox; see flushSignals().
     struct Outgoing {
         enum Kind { Ready, PlayState, End, Error, Warning, Tracks, Followed } kind;
@@ -123,7 +132,22 @@ private:
     };
 
     void handleEvent(const mpv_event& event);
-    void handlePropertyChange(const QString& name, const QVariant& value);
+
+    // The mpv properties the engine follows: the session observes each name, and a change
+    // goes to its handler; some count only once loading is complete (the rest is read
+    // afresh then).
+    struct Watched {
+        const char* name;
+        bool whileLoading;
+        void (MpvEngine::*onChange)(const QVariant& value);
+    };
+    static const Watched kWatched[];
+    void handlePropertyChange(const char* name, const QVariant& value);
+    void onDuration(const QVariant& value);
+    void onEndReached(const QVariant& value);
+    void onDisplaySize(const QVariant& value);
+    void onAudioOutput(const QVariant& value);
+    void onTrackList(const QVariant& value);
     void handleLoad();
     void handlePreloaded();
     void completeLoading();
@@ -134,13 +158,9 @@ private:
     void dropFollowing();
     void reachedEnd();
     void openTimedOut();
-    void checkAudioOutput(const QString& currentAo);
-    void updateTracks(const QVariantList& trackList);
-    QList<double> readChapters() const;
     void post(Outgoing::Kind kind, int a = 0, int b = 0, const QString& text = {});
     void flushSignals();
     void setPlayStateQueued(int state);
-    void refreshPosition();
 
     void makeSession();
     void renderFrame();
@@ -186,28 +206,19 @@ private:
     bool started_ = false; // START_FILE of our entry seen
     bool loaded_ = false;  // FILE_LOADED of our entry seen
     bool atEnd_ = false;
-    bool seekPending_ = false; // eof-reached is stale until the seek restarts playback
-    bool warnedNoAudio_ = false;
     bool hasAudio_ = false;
     bool sized_ = false; // videoSize_ describes the media; else the design size applies
     QString url_;        // what mpv was told to load for fileName_
     QSize videoSize_;    // display size of the video; invalid for audio only
     bool highResolutionStill_ = false; // a Video CD's, shown at its disc's size
-    double position_ = 0;
-    double seekTarget_ = 0; // where the last seek asked for goes
-    int volume_ = 100;
-    double speed_ = 1.0;
-    bool muted_ = false;
-    double duration_ = 0;
-    QList<double> chapters_;
-    int audioChannel_ = ChannelStereo;
+    MpvPosition position_{*this};
+    MpvAudio audio_{*this};
+    MpvTracks tracks_{*this};
 
     QString errorCode_;
     QString errorDescription_;
     QList<codec_probe::MissingCodec> codecs_;
-    QList<MediaTrack> tracks_; // sound and subtitles of the loaded media
     std::map<int, long> options_;
     std::deque<Outgoing> outbox_;
     QTimer openTimer_;
-    QTimer positionTimer_; // runs while playing
 };

@@ -93,7 +93,7 @@ void MpvEngine::completeLoading() {
             });
     }
     const QVariantList tracks = session_->property("track-list").toList();
-    updateTracks(tracks);
+    tracks_.update(tracks);
     hasAudio_ = std::any_of(tracks.begin(), tracks.end(), [](const QVariant& t) {
         const QVariantMap m = t.toMap();
         return m.value("type").toString() == QLatin1String("audio") && m.value("selected").toBool();
@@ -104,16 +104,15 @@ void MpvEngine::completeLoading() {
     highResolutionStill_ = engine_sizing::isHighResolutionStill(video.value("codec").toString(),
                                                                 video.value("src-id").toInt(),
                                                                 video.value("demux-w").toInt());
-    duration_ = session_->property("duration").toDouble();
-    chapters_ = readChapters();
-    chrome_->showChapters(chapters_);
+    position_.setDuration(session_->property("duration").toDouble());
+    tracks_.readChapters();
     sized_ = true;
     // The picture of the media replaced stays until this one's first; sound alone has none.
     if (!videoSize_.isValid()) clearFrame();
     relayout();
     updateFullScreenWindow();
     chrome_->showMediaLoaded(true);
-    refreshPosition();
+    position_.refresh();
     post(Outgoing::Ready, ReadyComplete);
     // The state the file starts in is the engine's word, whatever mpv was told before. Media
     // that replaced others in that same state report their start all the same.
@@ -122,7 +121,7 @@ void MpvEngine::completeLoading() {
         post(Outgoing::PlayState, playState_, playState_);
     else
         setPlayStateQueued(startState_);
-    checkAudioOutput(session_->property("current-ao").toString());
+    audio_.checkOutput(session_->property("current-ao").toString());
     chrome_->updateStatus();
     session_->requestFrame();
 }
@@ -172,13 +171,12 @@ void MpvEngine::open(const QString& path) {
 void MpvEngine::beginLoading(const QString& path, const QString& url, int64_t entry, double start) {
     entryId_ = entry;
     // The missing sound device is told once a run, not at every file.
-    started_ = loaded_ = atEnd_ = seekPending_ = hasAudio_ = false;
+    started_ = loaded_ = atEnd_ = hasAudio_ = false;
     startState_ = Playing;
     fileName_ = path;
     url_ = url;
     start_ = start;
-    position_ = start;
-    duration_ = 0;
+    position_.reset(start);
     codecs_.clear();
     errorCode_.clear();
     errorDescription_.clear();
@@ -198,4 +196,18 @@ void MpvEngine::openTimedOut() {
                                                .arg(name)
                                                .arg(openTimer_.interval() / 1000));
     flushSignals();
+}
+
+// --- what was missing ---
+
+QString MpvEngine::codecDescription(int index) const {
+    if (index < 0 || index >= codecCount())
+        throw Failure(tr("There is no missing codec number %1.").arg(index));
+    return codecs_.at(index).description;
+}
+
+QString MpvEngine::codecUrl(int index) const {
+    if (index < 0 || index >= codecCount())
+        throw Failure(tr("There is no missing codec number %1.").arg(index));
+    return codecs_.at(index).url;
 }

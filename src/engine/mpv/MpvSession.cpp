@@ -91,9 +91,6 @@ MpvSession::MpvSession(render_path::Path path) : path_(path) {
         throw Failure(tr("The media engine (libmpv) could not be started."));
     }
     discstream::registerOn(mpv_);
-    for (const char* name :
-         {"eof-reached", "dwidth", "dheight", "duration", "current-ao", "track-list"})
-        mpv_observe_property(mpv_, 0, name, MPV_FORMAT_NODE);
     mpv_hook_add(mpv_, 0, "on_load", 0);
     mpv_hook_add(mpv_, 0, "on_preloaded", 0);
 
@@ -235,6 +232,10 @@ QVariant MpvSession::commandResult(const QList<QByteArray>& args) {
     QVariant result = toVariant(out);
     mpv_free_node_contents(&out);
     return result;
+}
+
+void MpvSession::observe(const char* name) {
+    mpv_observe_property(mpv_, 0, name, MPV_FORMAT_NODE);
 }
 
 QVariant MpvSession::property(const char* name) const {

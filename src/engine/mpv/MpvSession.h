@@ -52,6 +52,8 @@ public:
     void command(const QList<QByteArray>& args, Reply done);
     QVariant commandResult(const QList<QByteArray>& args);
     QVariant property(const char* name) const;
+    // Changes of the property come as events from now on.
+    void observe(const char* name);
     bool setPropertyString(const char* name, const QByteArray& value); // false: refused
     void setPaused(bool on);
     void setVolume(double percent);
