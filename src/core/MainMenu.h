@@ -5,7 +5,7 @@
 #include <array>
 
 // The main window's menu bar, one member per item: what the subsystems enable, check and
-// read. The main window builds the items (shell/MenuBar.h).
+// read. The main window builds the items from its command table (shell/Commands.h).
 struct MainMenu {
     QMenu* mnuFile = nullptr;
     QAction* mnuPlayVCD = nullptr;

@@ -1,7 +1,7 @@
 #include "Form1.h"
 
 #include "CommandLine.h"
-#include "MenuBar.h"
+#include "Commands.h"
 
 #include "about/AppIcon.h"
 #include "core/EventYield.h"
@@ -65,7 +65,6 @@ Form1::Form1(MediaEngine* engine, const QStringList& arguments, Drives::Sources 
     wireMenus();
     wireDiscMenu();
     wireTrackCommands();
-    new PlayerKeys(this, *engine_, menu);
     sound_.restore();
     wireRemote();
     load();
@@ -95,7 +94,7 @@ void Form1::buildControls() {
     engine_->move(twips::toPixels(45), twips::toPixels(420));
     engine_->show();
 
-    buildMenuBar(menu, menuBar());
+    commands::buildMenuBar(menu, menuBar());
     Timer1.setInterval(1000);
 }
 

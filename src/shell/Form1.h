@@ -18,9 +18,9 @@
 #include "playback/ErrorReporter.h"
 #include "playback/MediaOpener.h"
 #include "playback/PlayStateMachine.h"
-#include "playback/PlayerKeys.h"
 #include "playback/SoundMemory.h"
 #include "playback/TrackMenus.h"
+#include "shell/Commands.h"
 #include "shell/TrackCommands.h"
 #include "shell/WindowGeometry.h"
 #include "sources/RecentFiles.h"
@@ -113,6 +113,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The command table's handlers reach the window's parts.
+    friend const QList<commands::Row>& commands::table();
+    friend void commands::wire(Form1& form);
+
     void buildControls();
     void wireEvents();
     void wireMenus();

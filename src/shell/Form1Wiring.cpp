@@ -4,7 +4,6 @@
 
 #include "engine/MediaEngine.h"
 #include "platform/Steps.h"
-#include "playback/SpeedSteps.h"
 #include "settings/PreferenceSaver.h"
 #include "settings/frmOptions.h"
 #include "sources/RecentFiles.h"
@@ -51,9 +50,7 @@ void Form1::wireEvents() {
 }
 
 void Form1::wireMenus() {
-    const auto on = [this](QAction* a, auto handler) {
-        connect(a, &QAction::triggered, this, handler);
-    };
+    commands::wire(*this);
     connect(menu.mnuFile, &QMenu::aboutToShow, this, [this] { machine_.onFileMenuOpened(); });
     connect(menu.mnuAction, &QMenu::aboutToShow, this, [this] {
         machine_.onActionMenuOpened();
@@ -61,38 +58,6 @@ void Form1::wireMenus() {
         chapterCommands_.refresh();
         channelMenu_.refresh();
     });
-    on(menu.mnuPlayVCD, [this] { tryStep([&] { scanner_.PlayVideoCD(); }); });
-    on(menu.mnuOpen, [this] { tryStep([&] { OpenFileCommand(); }); });
-    on(menu.mnuRun, [this] { machine_.Play(); });
-    on(menu.mnuPause, [this] { machine_.Pause(); });
-    on(menu.mnuStop, [this] { machine_.Stop(); });
-    on(menu.mnuClose, [this] { machine_.Close(); });
-    on(menu.mnuExit, [this] { ExitCommand(); });
-    on(menu.mnuOptions, [this] { options_->exec(); });
-    on(menu.mnuMin, [this] { geometry_.PauseAndMinimize(); });
-    on(menu.mnu100, [this] { RunSizeCommand(SizeCommand::Default100); });
-    on(menu.mnu50, [this] { RunSizeCommand(SizeCommand::Half50); });
-    on(menu.mnu200, [this] { RunSizeCommand(SizeCommand::Double200); });
-    on(menu.mnuFullScreen, [this] { FullScreenCommand(); });
-    on(menu.mnuSubOff, [this] { trackMenus_.choose(QStringLiteral("sub"), 0); });
-    on(menu.mnuSubLoad, [this] { trackMenus_.LoadSubtitleFile(); });
-    on(menu.mnuNextChapter, [this] { chapterCommands_.NextChapter(); });
-    on(menu.mnuPrevChapter, [this] { chapterCommands_.PreviousChapter(); });
-    const auto setSpeed = [this](auto step) {
-        tryStep([&] { engine_->setSpeed(step(engine_->speed())); });
-    };
-    on(menu.mnuSlower, [setSpeed] { setSpeed(speed_steps::slower); });
-    on(menu.mnuFaster, [setSpeed] { setSpeed(speed_steps::faster); });
-    on(menu.mnuNormalSpeed, [setSpeed] { setSpeed([](double) { return 1.0; }); });
-    on(menu.mnuStereo, [this] { channelMenu_.choose(MediaEngine::ChannelStereo); });
-    on(menu.mnuLeft, [this] { channelMenu_.choose(MediaEngine::ChannelLeft); });
-    on(menu.mnuRight, [this] { channelMenu_.choose(MediaEngine::ChannelRight); });
-    on(menu.mnuContext, [this] { help_.ContextMenu(); });
-    on(menu.mnuMPHelp, [this] { help_.MediaPlayerHelp(); });
-    on(menu.mnuOrvnHelp, [this] { help_.HelpContents(); });
-    on(menu.mnuAbout, [this] { help_.About(); });
-    for (int i = 0; i < 5; ++i)
-        on(menu.mnuRecent[i], [this, i] { recent_.chooseRecent(i); });
     trackMenus_.refresh();
     channelMenu_.refresh();
 }
@@ -117,8 +82,6 @@ void Form1::wireDiscMenu() {
 
 void Form1::wireTrackCommands() {
     trackCommands_ = new TrackCommands(this, menu, *engine_, *discMenu_, trackSteps_);
-    connect(menu.mnuNextTrack, &QAction::triggered, trackCommands_, &TrackCommands::NextTrack);
-    connect(menu.mnuPrevTrack, &QAction::triggered, trackCommands_, &TrackCommands::PreviousTrack);
     // The items follow what plays, so that their keys and the remote control act only when
     // the menu would; the chapter keys go on to the tracks, so they follow too.
     const auto refresh = [this] {
@@ -145,9 +108,9 @@ void Form1::wireRemote() {
         remote_.announceSeek(at);
     });
     connect(&currentTrack, &CurrentTrack::indexChanged, &remote_, refresh);
-    // What the remote may do follows the Action menu.
-    for (QAction* a :
-         {menu.mnuRun, menu.mnuPause, menu.mnuStop, menu.mnuNextTrack, menu.mnuPrevTrack})
-        connect(a, &QAction::changed, &remote_, refresh);
+    // What the remote may do follows the items it acts through.
+    for (const commands::Row& row : commands::table())
+        if (row.remote != commands::Remote::None)
+            connect(menu.*row.item, &QAction::changed, &remote_, refresh);
     remote_.start(remoteControlFor(*this));
 }

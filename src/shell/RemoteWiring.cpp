@@ -1,5 +1,6 @@
 #include "RemoteWiring.h"
 
+#include "Commands.h"
 #include "Form1.h"
 
 #include "core/Product.h"
@@ -71,13 +72,15 @@ RemoteControl::State stateOf(const Form1& form) {
     }
     s.volume = steps.value([&] { return e.volume(); }, 0);
     s.rate = steps.value([&] { return e.speed(); }, 1.0);
-    const MainMenu& m = form.menu;
+    const auto offers = [&form](commands::Remote ability) {
+        return commands::remoteItem(form.menu, ability)->isEnabled();
+    };
     // Play and Pause act while the Action menu offers either: what plays, or may play again.
-    s.canPlay = s.canPause = m.mnuRun->isEnabled() || m.mnuPause->isEnabled();
+    s.canPlay = s.canPause = offers(commands::Remote::Play) || offers(commands::Remote::Pause);
     s.canSeek = loaded && s.length > 0;
     const bool open = !s.file.isEmpty();
-    s.canGoNext = m.mnuNextTrack->isEnabled();
-    s.canGoPrevious = m.mnuPrevTrack->isEnabled();
+    s.canGoNext = offers(commands::Remote::Next);
+    s.canGoPrevious = offers(commands::Remote::Previous);
     s.fullScreen = steps.value([&] { return e.displaySize(); }, -1) == MediaEngine::SizeFullScreen;
     s.canSetFullScreen = open && steps.value([&] { return e.hasVideo(); }, false);
     return s;
@@ -92,14 +95,17 @@ RemoteControl remoteControlFor(Form1& form) {
     c.mimeTypes = QString::fromLatin1(ORVANE_MIME_TYPES).split(u' ', Qt::SkipEmptyParts);
     c.state = [&form] { return stateOf(form); };
     c.position = [&form] { return Steps().value([&] { return form.WMP1().position(); }, 0.0); };
-    const MainMenu& m = form.menu;
     // A disabled item ignores its trigger, as it ignores a click.
-    c.play = [&m] { m.mnuRun->trigger(); };
-    c.pause = [&m] { m.mnuPause->trigger(); };
-    c.stop = [&m] { m.mnuStop->trigger(); };
-    c.quit = [&m] { m.mnuExit->trigger(); };
-    c.next = [&m] { m.mnuNextTrack->trigger(); };
-    c.previous = [&m] { m.mnuPrevTrack->trigger(); };
+    const auto through = [&form](commands::Remote ability) {
+        QAction* item = commands::remoteItem(form.menu, ability);
+        return [item] { item->trigger(); };
+    };
+    c.play = through(commands::Remote::Play);
+    c.pause = through(commands::Remote::Pause);
+    c.stop = through(commands::Remote::Stop);
+    c.quit = through(commands::Remote::Quit);
+    c.next = through(commands::Remote::Next);
+    c.previous = through(commands::Remote::Previous);
     c.raise = [&form] {
         form.setWindowState(form.windowState() & ~Qt::WindowMinimized);
         form.show();
@@ -119,7 +125,7 @@ RemoteControl remoteControlFor(Form1& form) {
         if (!on)
             tryStep([&] { form.WMP1().setDisplaySize(MediaEngine::SizeDefault); });
         else if (form.WMP1().displaySize() != MediaEngine::SizeFullScreen)
-            form.menu.mnuFullScreen->trigger();
+            commands::remoteItem(form.menu, commands::Remote::FullScreen)->trigger();
     };
     return c;
 }

@@ -1,0 +1,268 @@
+#include "Commands.h"
+
+#include "Form1.h"
+
+#include "engine/MediaEngine.h"
+#include "platform/Steps.h"
+#include "playback/SpeedSteps.h"
+#include "settings/frmOptions.h"
+
+#include <QCoreApplication>
+#include <QMenuBar>
+#include <QShortcut>
+#include <utility>
+
+namespace commands {
+namespace {
+
+using QK = QKeySequence;
+using Run = void (*)(Form1&);
+
+Row menu(QMenu* MainMenu::*menu, const char* caption) {
+    return {Kind::Menu, menu, nullptr, caption, {}, nullptr, Remote::None, Enabled};
+}
+Row submenu(QMenu* MainMenu::*menu, const char* caption, int start = Enabled) {
+    return {Kind::Submenu, menu, nullptr, caption, {}, nullptr, Remote::None, start};
+}
+Row endSubmenu() {
+    return {Kind::EndSubmenu, nullptr, nullptr, nullptr, {}, nullptr, Remote::None, Enabled};
+}
+Row item(QAction* MainMenu::*item, const char* caption, QList<QKeySequence> keys, Run run,
+         Remote remote = Remote::None, int start = Enabled) {
+    return {Kind::Item, nullptr, item, caption, std::move(keys), run, remote, start};
+}
+Row check(QAction* MainMenu::*item, const char* caption, QList<QKeySequence> keys, Run run,
+          Remote remote = Remote::None, int start = Enabled) {
+    return {Kind::Check, nullptr, item, caption, std::move(keys), run, remote, start};
+}
+Row barItem(QAction* MainMenu::*item, const char* caption, QList<QKeySequence> keys, Run run) {
+    return {Kind::BarItem, nullptr, item, caption, std::move(keys), run, Remote::None, Enabled};
+}
+Row separator(QAction* MainMenu::*item, int start = Enabled) {
+    return {Kind::Separator, nullptr, item, nullptr, {}, nullptr, Remote::None, start};
+}
+Row recentFiles() {
+    return {Kind::RecentFiles, nullptr, nullptr, nullptr, {}, nullptr, Remote::None, Enabled};
+}
+Row key(const char* what, QList<QKeySequence> keys, Run run) {
+    return {Kind::Key, nullptr, nullptr, what, std::move(keys), run, Remote::None, Enabled};
+}
+
+// Triggers a menu command the way its own key would: only while it is enabled.
+void runItem(QAction* item) {
+    if (item->isEnabled()) item->trigger();
+}
+
+void setSpeed(Form1& f, double (*step)(double)) {
+    MediaEngine& e = f.WMP1();
+    tryStep([&] { e.setSpeed(step(e.speed())); });
+}
+
+void seekBy(Form1& f, double seconds) {
+    f.WMP1().seekBy(seconds);
+}
+
+void volumeBy(Form1& f, int step) {
+    f.WMP1().setVolume(f.WMP1().volume() + step);
+}
+
+} // namespace
+
+const QList<Row>& table() {
+    // clang-format off
+    static const QList<Row> rows = {
+        menu(&MainMenu::mnuFile, QT_TRANSLATE_NOOP("MenuBar", "&File")),
+        item(&MainMenu::mnuPlayVCD, QT_TRANSLATE_NOOP("MenuBar", "&Play Video CD"),
+         {QK(Qt::CTRL | Qt::Key_V)}, [](Form1& f) { tryStep([&] { f.scanner_.PlayVideoCD(); }); },
+         Remote::None, Disabled),
+        item(&MainMenu::mnuOpen, QT_TRANSLATE_NOOP("MenuBar", "&Open File ..."),
+         {QK(Qt::CTRL | Qt::Key_O)}, [](Form1& f) { tryStep([&] { f.OpenFileCommand(); }); }),
+        item(&MainMenu::mnuClose, QT_TRANSLATE_NOOP("MenuBar", "&Close"),
+         {QK(Qt::CTRL | Qt::Key_W)}, [](Form1& f) { f.machine_.Close(); }, Remote::None, Disabled),
+        separator(&MainMenu::mnuD03),
+        item(&MainMenu::mnuOptions, QT_TRANSLATE_NOOP("MenuBar", "&Options"), {},
+         [](Form1& f) { f.options_->exec(); }),
+        separator(&MainMenu::mnuD01),
+        recentFiles(),
+        separator(&MainMenu::mnuD02, Hidden),
+        // Ctrl+Q: the desktop's quit key.
+        item(&MainMenu::mnuExit, QT_TRANSLATE_NOOP("MenuBar", "E&xit"),
+         {QK(Qt::CTRL | Qt::Key_X), QK(Qt::CTRL | Qt::Key_Q)}, [](Form1& f) { f.ExitCommand(); },
+         Remote::Quit),
+
+        menu(&MainMenu::mnuAction, QT_TRANSLATE_NOOP("MenuBar", "&Action")),
+        item(&MainMenu::mnuRun, QT_TRANSLATE_NOOP("MenuBar", "&Play"),
+         {QK(Qt::CTRL | Qt::Key_P)}, [](Form1& f) { f.machine_.Play(); }, Remote::Play, Disabled),
+        item(&MainMenu::mnuPause, QT_TRANSLATE_NOOP("MenuBar", "Pa&use"),
+         {QK(Qt::CTRL | Qt::Key_U)}, [](Form1& f) { f.machine_.Pause(); }, Remote::Pause, Disabled),
+        item(&MainMenu::mnuStop, QT_TRANSLATE_NOOP("MenuBar", "&Stop"),
+         {QK(Qt::CTRL | Qt::Key_S)}, [](Form1& f) { f.machine_.Stop(); }, Remote::Stop, Disabled),
+        separator(&MainMenu::mnuD11),
+        item(&MainMenu::mnuMin, QT_TRANSLATE_NOOP("MenuBar", "Pause && &Minimize"),
+         {QK(Qt::Key_F4)}, [](Form1& f) { f.geometry_.PauseAndMinimize(); }),
+        separator(&MainMenu::mnuD12),
+        // Their handlers follow what plays (TrackCommands), wired with it.
+        item(&MainMenu::mnuNextTrack, QT_TRANSLATE_NOOP("MenuBar", "Ne&xt Track"),
+         {QK(Qt::Key_N)}, [](Form1& f) { f.trackCommands_->NextTrack(); }, Remote::Next, Disabled),
+        item(&MainMenu::mnuPrevTrack,
+         QT_TRANSLATE_NOOP("MenuBar", "P&revious Track"), {QK(Qt::Key_P)},
+         [](Form1& f) { f.trackCommands_->PreviousTrack(); }, Remote::Previous, Disabled),
+        item(&MainMenu::mnuNextChapter, QT_TRANSLATE_NOOP("MenuBar", "&Next Chapter"),
+         {QK(Qt::Key_PageDown)}, [](Form1& f) { f.chapterCommands_.NextChapter(); }, Remote::None,
+         Disabled),
+        item(&MainMenu::mnuPrevChapter,
+         QT_TRANSLATE_NOOP("MenuBar", "Pre&vious Chapter"), {QK(Qt::Key_PageUp)},
+         [](Form1& f) { f.chapterCommands_.PreviousChapter(); }, Remote::None, Disabled),
+        separator(&MainMenu::mnuD14),
+        // The media's sound tracks, filled by TrackMenus.
+        submenu(&MainMenu::mnuAudio, QT_TRANSLATE_NOOP("MenuBar", "&Audio"), Disabled),
+        endSubmenu(),
+        submenu(&MainMenu::mnuChannel, QT_TRANSLATE_NOOP("MenuBar", "Audio &Channel")),
+        check(&MainMenu::mnuStereo, QT_TRANSLATE_NOOP("MenuBar", "&Stereo"), {},
+         [](Form1& f) { f.channelMenu_.choose(MediaEngine::ChannelStereo); }, Remote::None, Checked),
+        check(&MainMenu::mnuLeft, QT_TRANSLATE_NOOP("MenuBar", "&Left"), {},
+         [](Form1& f) { f.channelMenu_.choose(MediaEngine::ChannelLeft); }),
+        check(&MainMenu::mnuRight, QT_TRANSLATE_NOOP("MenuBar", "&Right"), {},
+         [](Form1& f) { f.channelMenu_.choose(MediaEngine::ChannelRight); }),
+        endSubmenu(),
+        submenu(&MainMenu::mnuSubtitles, QT_TRANSLATE_NOOP("MenuBar", "Su&btitles"), Disabled),
+        check(&MainMenu::mnuSubOff, QT_TRANSLATE_NOOP("MenuBar", "&Off"), {},
+         [](Form1& f) { f.trackMenus_.choose(QStringLiteral("sub"), 0); }),
+        separator(&MainMenu::mnuD13),
+        item(&MainMenu::mnuSubLoad,
+         QT_TRANSLATE_NOOP("MenuBar", "&Load Subtitle File ..."), {},
+         [](Form1& f) { f.trackMenus_.LoadSubtitleFile(); }),
+        endSubmenu(),
+        submenu(&MainMenu::mnuSpeed, QT_TRANSLATE_NOOP("MenuBar", "Pla&yback Speed")),
+        item(&MainMenu::mnuSlower, QT_TRANSLATE_NOOP("MenuBar", "&Slower"),
+         {QK(Qt::Key_BracketLeft)}, [](Form1& f) { setSpeed(f, speed_steps::slower); }),
+        item(&MainMenu::mnuFaster, QT_TRANSLATE_NOOP("MenuBar", "&Faster"),
+         {QK(Qt::Key_BracketRight)}, [](Form1& f) { setSpeed(f, speed_steps::faster); }),
+        item(&MainMenu::mnuNormalSpeed, QT_TRANSLATE_NOOP("MenuBar", "&Normal Speed"),
+         {QK(Qt::Key_Equal)}, [](Form1& f) { setSpeed(f, [](double) { return 1.0; }); }),
+        endSubmenu(),
+
+        menu(&MainMenu::mnuSize, QT_TRANSLATE_NOOP("MenuBar", "&Size")),
+        check(&MainMenu::mnu100, QT_TRANSLATE_NOOP("MenuBar", "&Default 100%"),
+         {QK(Qt::Key_F5)}, [](Form1& f) { f.RunSizeCommand(PlayerOperations::SizeCommand::Default100); },
+         Remote::None, Checked),
+        check(&MainMenu::mnu50, QT_TRANSLATE_NOOP("MenuBar", "&Half 50%"),
+         {QK(Qt::Key_F6)}, [](Form1& f) { f.RunSizeCommand(PlayerOperations::SizeCommand::Half50); }),
+        check(&MainMenu::mnu200, QT_TRANSLATE_NOOP("MenuBar", "&Double 200%"),
+         {QK(Qt::Key_F7)}, [](Form1& f) { f.RunSizeCommand(PlayerOperations::SizeCommand::Double200); }),
+        separator(&MainMenu::mnuD21),
+        // F11: the desktop's full-screen key.
+        check(&MainMenu::mnuFullScreen, QT_TRANSLATE_NOOP("MenuBar", "&Full Screen"),
+         {QK(Qt::Key_F8), QK(Qt::Key_F11)}, [](Form1& f) { f.FullScreenCommand(); },
+         Remote::FullScreen),
+
+        barItem(&MainMenu::mnuContext, QT_TRANSLATE_NOOP("MenuBar", "&Context Menu"),
+         {}, [](Form1& f) { f.help_.ContextMenu(); }),
+
+        menu(&MainMenu::mnuHelp, QT_TRANSLATE_NOOP("MenuBar", "&Help")),
+        item(&MainMenu::mnuOrvnHelp, QT_TRANSLATE_NOOP("MenuBar", "Help Contents"),
+         {QK(Qt::Key_F1)}, [](Form1& f) { f.help_.HelpContents(); }),
+        item(&MainMenu::mnuMPHelp, QT_TRANSLATE_NOOP("MenuBar", "&Media Player Help"),
+         {QK(Qt::CTRL | Qt::Key_F1)}, [](Form1& f) { f.help_.MediaPlayerHelp(); }),
+        separator(&MainMenu::mnuD41),
+        item(&MainMenu::mnuAbout, QT_TRANSLATE_NOOP("MenuBar", "&About ..."), {},
+         [](Form1& f) { f.help_.About(); }),
+
+        // Keys without an item. Space is Play or Pause as the Action menu offers them; F is
+        // Size > Full Screen, which also leaves full screen.
+        key("Play or Pause", {QK(Qt::Key_Space)},
+         [](Form1& f) {
+             runItem(f.WMP1().playState() == MediaEngine::Playing ? f.menu.mnuPause : f.menu.mnuRun);
+         }),
+        key("back 5 seconds", {QK(Qt::Key_Left)},
+         [](Form1& f) { seekBy(f, -MediaEngine::kSeekStepSeconds); }),
+        key("forward 5 seconds", {QK(Qt::Key_Right)},
+         [](Form1& f) { seekBy(f, MediaEngine::kSeekStepSeconds); }),
+        key("volume up", {QK(Qt::Key_Up)},
+         [](Form1& f) { volumeBy(f, MediaEngine::kVolumeStep); }),
+        key("volume down", {QK(Qt::Key_Down)},
+         [](Form1& f) { volumeBy(f, -MediaEngine::kVolumeStep); }),
+        key("mute on / off", {QK(Qt::Key_M)},
+         [](Form1& f) { f.WMP1().setMuted(!f.WMP1().muted()); }),
+        key("Full Screen and back", {QK(Qt::Key_F)},
+         [](Form1& f) { runItem(f.menu.mnuFullScreen); }),
+    };
+    // clang-format on
+    return rows;
+}
+
+void buildMenuBar(MainMenu& m, QMenuBar* bar) {
+    QMenu* top = nullptr;
+    QMenu* current = nullptr;
+    for (const Row& row : table()) {
+        const QString caption = QCoreApplication::translate("MenuBar", row.caption);
+        QAction* made = nullptr;
+        switch (row.kind) {
+        case Kind::Menu:
+            top = current = m.*row.menu = bar->addMenu(caption);
+            break;
+        case Kind::Submenu:
+            current = m.*row.menu = top->addMenu(caption);
+            made = current->menuAction();
+            break;
+        case Kind::EndSubmenu:
+            current = top;
+            break;
+        case Kind::Item:
+        case Kind::Check:
+        case Kind::BarItem:
+            made = m.*row.item = row.kind == Kind::BarItem ? bar->addAction(caption)
+                                                           : current->addAction(caption);
+            made->setShortcuts(row.keys);
+            // The full-screen picture is a window of its own: the keys work there too.
+            made->setShortcutContext(Qt::ApplicationShortcut);
+            made->setCheckable(row.kind == Kind::Check);
+            break;
+        case Kind::Separator:
+            made = m.*row.item = current->addSeparator();
+            break;
+        case Kind::RecentFiles:
+            for (QAction*& recent : m.mnuRecent) {
+                recent = current->addAction(QString());
+                recent->setVisible(false);
+            }
+            break;
+        case Kind::Key:
+            break;
+        }
+        if (!made) continue;
+        if (row.start & Disabled) made->setEnabled(false);
+        if (row.start & Checked) made->setChecked(true);
+        if (row.start & Hidden) made->setVisible(false);
+    }
+}
+
+void wire(Form1& form) {
+    for (const Row& row : table()) {
+        if (!row.run) continue;
+        const auto run = row.run;
+        if (row.kind == Kind::Key) {
+            for (const QKeySequence& key : row.keys) {
+                auto* shortcut = new QShortcut(key, &form);
+                shortcut->setContext(Qt::ApplicationShortcut);
+                shortcut->setAutoRepeat(true);
+                QObject::connect(shortcut, &QShortcut::activated, &form,
+                                 [&form, run] { run(form); });
+            }
+        } else {
+            QObject::connect(form.menu.*row.item, &QAction::triggered, &form,
+                             [&form, run] { run(form); });
+        }
+    }
+    for (int i = 0; i < int(form.menu.mnuRecent.size()); ++i)
+        QObject::connect(form.menu.mnuRecent[i], &QAction::triggered, &form,
+                         [&form, i] { form.recent_.chooseRecent(i); });
+}
+
+QAction* remoteItem(const MainMenu& menu, Remote ability) {
+    for (const Row& row : table())
+        if (row.remote == ability && row.item) return menu.*row.item;
+    return nullptr;
+}
+
+} // namespace commands
