@@ -7,14 +7,18 @@
 # image again from the start: each is a burst of reads after a quiet second. Start and end
 # are means over the first and the last minute, sampled twice a second, so that where a
 # figure falls in the player's once-a-minute return of freed memory does not count.
-#   bash bench/soak.sh            (fifteen minutes)
-#   SOAK_SECONDS=N bash bench/soak.sh
+# The heaps settle over the first few minutes (the allocator's free lists fill to the size
+# a replay needs, and stay so): that one-time rise is printed apart, and the measurement
+# starts after it, so that what is left is what goes on growing.
+#   bash bench/soak.sh            (five minutes to settle, then fifteen measured)
+#   SOAK_SECONDS=N SOAK_SETTLE=N bash bench/soak.sh
 # The resident memory is printed every minute on the way (to standard error).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${ORVANE_BENCH_BUILD:-$here/build-bench}
 media=$build/bench-media
 seconds=${SOAK_SECONDS:-900}
+settle=${SOAK_SETTLE:-300}
 
 if [ -z "${ORVANE_SOAK_INSIDE:-}" ]; then
   bash "$here/scripts/deps.sh"
@@ -68,6 +72,10 @@ demuxRead() {
 # Past start-up and the first replays, so that what the first ones settle is not counted.
 sleep 20
 kill -0 "$pid" 2>/dev/null || { echo "the player ended at start-up"; exit 1; }
+rssStart=$(rss)
+sleep "$settle"
+echo "settling, $settle s: resident $rssStart -> $(rss) kB" >&2
+kill -0 "$pid" 2>/dev/null || { echo "the player ended at start-up"; exit 1; }
 fds0=$(fds)
 window=$((seconds < 120 ? seconds : 120)) # samples in a minute, or in the whole run
 rssFirst=0 anonFirst=0 rssLast=0 anonLast=0
@@ -111,3 +119,5 @@ trend() {
 }
 printf '\nTrend through all %d samples, kB per replay: resident %s, anonymous %s\n' \
     "$(wc -l <"$samples")" "$(trend 2)" "$(trend 3)"
+printf 'Settling before the measurement (%d s from 20 s after the start): resident %d -> %d kB\n' \
+    "$settle" "$rssStart" "$rss0"

@@ -24,4 +24,11 @@ public:
     virtual void StopCommand() = 0;
     virtual void CloseCommand() = 0;
     virtual bool isMinimized() const = 0;
+    // The chosen drive's root folder; "" when none is chosen or it holds no disc.
+    virtual QString ChosenDriveRoot() = 0;
+    virtual bool ChosenIsCdRom() = 0;
+    // Stores the preferences as the Options dialog's values (Update_Values).
+    virtual void UpdateValues() = 0;
+    // Plays the track of a strip slot as a press on it does.
+    virtual void PressSlot(int slot) = 0;
 };

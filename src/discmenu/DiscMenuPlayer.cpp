@@ -34,8 +34,8 @@ bool sameFile(const QString& a, const QString& b) {
 } // namespace
 
 DiscMenuPlayer::DiscMenuPlayer(QWidget* window, PlayerState& state, MediaEngine& engine,
-                               QMenu* actionMenu, QAction* before, Hooks hooks)
-    : QObject(window), window_(window), state_(state), engine_(engine), hooks_(std::move(hooks)),
+                               QMenu* actionMenu, QAction* before, PlayerOperations& ops)
+    : QObject(window), window_(window), state_(state), engine_(engine), ops_(ops),
       discMenu_(command(window, tr("&Disc Menu"), QKeySequence(Qt::CTRL | Qt::Key_D))),
       back_(command(window, tr("R&eturn"), QKeySequence(Qt::Key_Backspace))),
       default_(command(window, tr("De&fault Choice"), QKeySequence(Qt::Key_Return))) {
@@ -63,7 +63,7 @@ DiscMenuPlayer::DiscMenuPlayer(QWidget* window, PlayerState& state, MediaEngine&
 }
 
 void DiscMenuPlayer::refresh() {
-    const QString root = hooks_.discRoot();
+    const QString root = ops_.ChosenDriveRoot();
     discMenu_->setEnabled(pbc::PlaybackControl::present(root));
 }
 
@@ -97,7 +97,7 @@ void DiscMenuPlayer::stopped() {
 }
 
 void DiscMenuPlayer::DiscMenu() {
-    const QString root = hooks_.discRoot();
+    const QString root = ops_.ChosenDriveRoot();
     try {
         navigator_ = std::make_unique<PbcNavigator>(pbc::PlaybackControl::load(root));
     } catch (const Failure& f) {
@@ -164,12 +164,12 @@ void DiscMenuPlayer::run(PbcNavigator::Step step) {
         starting_ = true;
         // An entry point's track is opened there, so nothing before it is shown first.
         engine_.startNextOpenAt(start);
-        hooks_.playFile(path);
+        ops_.PlayFile(path);
         engine_.startNextOpenAt(0); // in case playing ended before the engine opened it
         starting_ = nested;
         if (!nested && stopWhenStarted_) {
             stopWhenStarted_ = false;
-            hooks_.stop();
+            ops_.StopCommand();
         }
         return;
     }
@@ -179,7 +179,7 @@ void DiscMenuPlayer::run(PbcNavigator::Step step) {
         return;
     case PbcNavigator::Step::Stop:
         leave();
-        hooks_.stop();
+        ops_.StopCommand();
         return;
     case PbcNavigator::Step::Fail:
         fail(step.message);
@@ -189,7 +189,7 @@ void DiscMenuPlayer::run(PbcNavigator::Step step) {
 
 void DiscMenuPlayer::fail(const QString& message) {
     leave();
-    hooks_.stop();
+    ops_.StopCommand();
     msgbox::show(window_, tr("Error : ") + message);
 }
 

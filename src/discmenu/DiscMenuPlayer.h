@@ -2,6 +2,8 @@
 
 #include "PbcNavigator.h"
 
+#include "core/Operations.h"
+
 #include <QObject>
 #include <QTimer>
 #include <functional>
@@ -21,15 +23,11 @@ struct PlayerState;
 class DiscMenuPlayer : public QObject {
     Q_OBJECT
 public:
-    struct Hooks {
-        std::function<QString()> discRoot;            // the chosen drive's root; "" none
-        std::function<void(const QString&)> playFile; // plays a file as the strip does
-        std::function<void()> stop;                   // the Stop command
-    };
-
     // Adds its items to `actionMenu` before `before`; `window` owns the messages and keys.
+    // The disc is the chosen drive's (ChosenDriveRoot), items play as the strip's tracks do
+    // (PlayFile) and the end of a walk is the Stop command (StopCommand).
     DiscMenuPlayer(QWidget* window, PlayerState& state, MediaEngine& engine, QMenu* actionMenu,
-                   QAction* before, Hooks hooks);
+                   QAction* before, PlayerOperations& ops);
 
     QAction* discMenuAction() const { return discMenu_; }
     QAction* returnAction() const { return back_; }
@@ -84,7 +82,7 @@ private:
     QWidget* window_;
     PlayerState& state_;
     MediaEngine& engine_;
-    Hooks hooks_;
+    PlayerOperations& ops_;
     QAction* discMenu_;
     QAction* back_;
     QAction* default_;

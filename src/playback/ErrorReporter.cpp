@@ -26,7 +26,7 @@ void ErrorReporter::onError() {
     }
     menu_.mnuOpen->setEnabled(true);
     menu_.mnuPlayVCD->setEnabled(true);
-    steps.run([&] { refreshTrackList_(); });
+    steps.run([&] { ops_.RefreshTrackList(); });
     menu_.mnuClose->setEnabled(false);
     // One message at a time: an error that comes while one is shown (files opened one after
     // another from outside) has left the player as the first did, and its box would pile up
@@ -72,7 +72,7 @@ void ErrorReporter::onWarning(const QString& description) {
     Steps steps;
     leaveFullScreenAndPause(steps);
     msgbox::show(window_, tr("Warning : ") + description);
-    steps.run([&] { refreshTrackList_(); });
+    steps.run([&] { ops_.RefreshTrackList(); });
     menu_.mnuOpen->setEnabled(true);
     menu_.mnuPlayVCD->setEnabled(true);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/MainMenu.h"
+#include "core/Operations.h"
+#include "core/PlayerParts.h"
 #include "playback/frmCodecList.h"
 
 #include <QCoreApplication>
@@ -18,11 +20,10 @@ class ErrorReporter {
     Q_DECLARE_TR_FUNCTIONS(ErrorReporter)
 
 public:
-    // `refreshTrackList` refreshes the strip quietly after a problem.
-    ErrorReporter(QWidget* window, PlayerState& state, MediaEngine& engine, MainMenu& menu,
-                  QTimer& Timer1, std::function<void()> refreshTrackList)
-        : window_(window), state_(state), engine_(engine), menu_(menu), timer_(Timer1),
-          refreshTrackList_(std::move(refreshTrackList)) {}
+    // After a problem the strip is refreshed quietly (RefreshTrackList).
+    explicit ErrorReporter(const PlayerParts& parts)
+        : window_(parts.window), state_(parts.state), engine_(parts.engine), menu_(parts.menu),
+          timer_(parts.timer), ops_(parts.ops) {}
 
     void onError();
     void onWarning(const QString& description);
@@ -38,7 +39,7 @@ private:
     MediaEngine& engine_;
     MainMenu& menu_;
     QTimer& timer_;
-    std::function<void()> refreshTrackList_;
+    PlayerOperations& ops_;
     QPointer<frmCodecList> codecList_;
     bool showing_ = false; // an error's message or codec list is up
 };

@@ -98,5 +98,5 @@ void MediaOpener::applySizeMode() {
         cmd = Cmd::Double200;
     else if (mode == QLatin1String("full"))
         cmd = Cmd::FullScreen;
-    runSizeCommand_(cmd);
+    ops_.RunSizeCommand(cmd);
 }

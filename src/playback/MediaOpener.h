@@ -2,6 +2,7 @@
 
 #include "core/MainMenu.h"
 #include "core/Operations.h"
+#include "core/PlayerParts.h"
 
 #include <QCoreApplication>
 #include <functional>
@@ -20,15 +21,11 @@ class MediaOpener {
     Q_DECLARE_TR_FUNCTIONS(MediaOpener)
 
 public:
-    using SizeRunner = std::function<void(PlayerOperations::SizeCommand)>;
-
-    // `runSizeCommand` applies the display size last chosen once the media is open.
-    MediaOpener(QWidget* window, PlayerState& state, MediaEngine& engine, const FileList& File1,
-                TrackStrip& strip, CurrentTrack& current, QTimer& Timer1, MainMenu& menu,
-                SizeRunner runSizeCommand)
-        : window_(window), state_(state), engine_(engine), fileList_(File1), strip_(strip),
-          current_(current), timer_(Timer1), menu_(menu),
-          runSizeCommand_(std::move(runSizeCommand)) {}
+    // The display size last chosen is applied (RunSizeCommand) once the media is open.
+    explicit MediaOpener(const PlayerParts& parts)
+        : window_(parts.window), state_(parts.state), engine_(parts.engine),
+          fileList_(parts.fileList), strip_(parts.strip), current_(parts.current),
+          timer_(parts.timer), menu_(parts.menu), ops_(parts.ops) {}
 
     // Throws Failure when a step before the open fails; the open's own failure is reported.
     void PlayFile(const QString& path);
@@ -48,5 +45,5 @@ private:
     CurrentTrack& current_;
     QTimer& timer_;
     MainMenu& menu_;
-    SizeRunner runSizeCommand_;
+    PlayerOperations& ops_;
 };

@@ -2,6 +2,7 @@
 
 #include "core/MainMenu.h"
 #include "core/Operations.h"
+#include "core/PlayerParts.h"
 
 #include <functional>
 #include <utility>
@@ -19,13 +20,12 @@ struct PlayerState;
 // the menus' states when the File or Action menu opens.
 class PlayStateMachine {
 public:
-    // `preferences` says whether continuous and loop play are on; `ops` are the other
-    // subsystems' operations that the events lead to.
-    PlayStateMachine(QWidget* window, PlayerState& state, MediaEngine& engine,
-                     const FileList& File1, CurrentTrack& current, const Preferences& preferences,
-                     QTimer& Timer1, MainMenu& menu, PlayerOperations& ops)
-        : window_(window), state_(state), engine_(engine), fileList_(File1), current_(current),
-          preferences_(preferences), timer_(Timer1), menu_(menu), ops_(ops) {}
+    // `preferences` says whether continuous and loop play are on; the parts' operations are
+    // the other subsystems' that the events lead to.
+    PlayStateMachine(const PlayerParts& parts, const Preferences& preferences)
+        : window_(parts.window), state_(parts.state), engine_(parts.engine),
+          fileList_(parts.fileList), current_(parts.current), preferences_(preferences),
+          timer_(parts.timer), menu_(parts.menu), ops_(parts.ops) {}
 
     void onPlayStateChange(int oldState, int newState);
     void onEndOfStream();

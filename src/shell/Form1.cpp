@@ -41,18 +41,16 @@ Form1::Form1(MediaEngine* engine, const QStringList& arguments, Drives::Sources 
     : QMainWindow(parent, kWindowFlags), arguments_(arguments), drives_(std::move(drives)),
       mci_(drives_), engine_(engine), client_(new QWidget(this)), strip_(new TrackStrip(client_)),
       fileList_(std::make_unique<FileList>()),
-      options_(new frmOptions(this, preferences, driveList)),
-      opener_(this, state, *engine_, *fileList_, *strip_, currentTrack, Timer1, menu,
-              [this](SizeCommand command) { RunSizeCommand(command); }),
-      machine_(this, state, *engine_, *fileList_, currentTrack, preferences, Timer1, menu, *this),
-      errors_(this, state, *engine_, menu, Timer1, [this] { RefreshTrackList(); }),
+      options_(new frmOptions(this, preferences, driveList)), parts_{this,     state,
+                                                                     *engine_, *fileList_,
+                                                                     *strip_,  currentTrack,
+                                                                     Timer1,   menu,
+                                                                     *this},
+      opener_(parts_), machine_(parts_, preferences), errors_(parts_),
       geometry_(state, *engine_, menu, *strip_, *this, *client_), recent_(this, recentList, *this),
-      probe_(this, state, values, driveList, menu, drives_, mci_),
-      interaction_(this, state, *strip_, currentTrack, *fileList_, *this),
-      scanner_(this, state, values, *engine_, *fileList_, *strip_, currentTrack, driveList,
-               preferences, probe_, interaction_,
-               {[this] { CloseCommand(); }, [this] { options_->Update_Values(); }}),
-      help_(this, *engine_, state), trackMenus_(this, *engine_, menu, values) {
+      probe_(parts_, values, driveList, drives_, mci_), interaction_(parts_),
+      scanner_(parts_, values, driveList, preferences), help_(this, *engine_, state),
+      trackMenus_(this, *engine_, menu, values) {
     // Paths on a disc are looked up on the disc, not in the file system.
     fileLookup::setResolver([](const QString& path, bool& isFile) {
         const auto disc = DiscPaths::splitDiscPath(path);
@@ -332,6 +330,22 @@ void Form1::StopCommand() {
 
 void Form1::CloseCommand() {
     machine_.Close();
+}
+
+QString Form1::ChosenDriveRoot() {
+    return probe_.chosenRoot();
+}
+
+bool Form1::ChosenIsCdRom() {
+    return probe_.chosenIsCdRom();
+}
+
+void Form1::UpdateValues() {
+    options_->Update_Values();
+}
+
+void Form1::PressSlot(int slot) {
+    interaction_.PressSlot(slot);
 }
 
 bool Form1::isMinimized() const {

@@ -5,6 +5,7 @@
 #include "core/DriveListModel.h"
 #include "core/MainMenu.h"
 #include "core/Operations.h"
+#include "core/PlayerParts.h"
 #include "core/PlayerState.h"
 #include "core/Preferences.h"
 #include "core/RecentFilesModel.h"
@@ -97,6 +98,10 @@ public:
     void StopCommand() override;
     void CloseCommand() override;
     bool isMinimized() const override;
+    QString ChosenDriveRoot() override;
+    bool ChosenIsCdRom() override;
+    void UpdateValues() override;
+    void PressSlot(int slot) override;
 
     void ExitCommand();
     // Size > Full Screen (F8, F11): into full screen, or out of it as Esc leaves it when the
@@ -137,6 +142,7 @@ private:
     TrackStrip* strip_;
     std::unique_ptr<FileList> fileList_;
     frmOptions* options_;
+    PlayerParts parts_;
     MediaOpener opener_;
     PlayStateMachine machine_;
     ErrorReporter errors_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PlayerParts.h"
 #include <QCoreApplication>
 #include <QString>
 
@@ -19,10 +20,10 @@ class DriveProbe {
 public:
     // `window` owns the messages; the menu's Play Video CD command is enabled when a CD-ROM
     // drive is found; `values` gets the open dialog's start folder.
-    DriveProbe(QWidget* window, const PlayerState& state, ProgramValues& values,
-               DriveListModel& driveList, const MainMenu& menu, Drives& drives, Mci& mci)
-        : window_(window), state_(state), values_(values), driveList_(driveList), menu_(menu),
-          drives_(drives), mci_(mci) {}
+    DriveProbe(const PlayerParts& parts, ProgramValues& values, DriveListModel& driveList,
+               Drives& drives, Mci& mci)
+        : window_(parts.window), state_(parts.state), values_(values), driveList_(driveList),
+          menu_(parts.menu), drives_(drives), mci_(mci) {}
 
     void FillDriveList();
     void FindCdDrive(bool prompt);

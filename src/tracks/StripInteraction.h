@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PlayerParts.h"
 #include "tracks/Form2.h"
 
 class CurrentTrack;
@@ -17,11 +18,11 @@ class StripInteraction {
     Q_DECLARE_TR_FUNCTIONS(StripInteraction)
 
 public:
-    // `ops` plays the pressed slot's track and stops what plays before the more-tracks list.
-    StripInteraction(QWidget* window, PlayerState& state, TrackStrip& strip, CurrentTrack& current,
-                     const FileList& File1, PlayerOperations& ops)
-        : window_(window), state_(state), strip_(strip), current_(current), fileList_(File1),
-          ops_(ops) {}
+    // The parts' operations play the pressed slot's track and stop what plays before the
+    // more-tracks list.
+    explicit StripInteraction(const PlayerParts& parts)
+        : window_(parts.window), state_(parts.state), strip_(parts.strip), current_(parts.current),
+          fileList_(parts.fileList), ops_(parts.ops) {}
 
     void HideSlotButtons();
     void onLabelHovered(int slot);

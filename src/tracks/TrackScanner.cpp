@@ -101,9 +101,9 @@ void TrackScanner::setTrackFolder() {
 void TrackScanner::RefreshTrackList() {
     auto& s = state_;
     const bool wasPresent = s.CdPresent;
-    s.CdPresent = probe_.CheckCdMedia(false);
+    s.CdPresent = ops_.CheckCdMedia(false);
     if (s.Unloading) return;
-    if (wasPresent && !s.CdPresent) commands_.closeMedia();
+    if (wasPresent && !s.CdPresent) ops_.CloseCommand();
     if (s.Unloading) return;
     if (!s.CdPresent) {
         for (int i = 0; i < TrackStrip::kSlots; ++i) {
@@ -122,7 +122,7 @@ void TrackScanner::RefreshTrackList() {
     if (driveList_.chosen() < 0 || s.Unloading) return;
 
     Steps steps;
-    const QString root = probe_.chosenRoot();
+    const QString root = ops_.ChosenDriveRoot();
     const FolderSearch search = searchTrackFolder(root, true);
     if (search.unreadable) {
         for (int i = 0; i < TrackStrip::kSlots; ++i) {
@@ -132,7 +132,7 @@ void TrackScanner::RefreshTrackList() {
         }
         if (steps.value([&] { return engine_.readyState(); }, -1) != MediaEngine::ReadyNone &&
             !s.Unloading)
-            commands_.closeMedia();
+            ops_.CloseCommand();
         return;
     }
     if (s.Unloading || !search.found) return;
@@ -166,15 +166,15 @@ void TrackScanner::RefreshTrackList() {
 void TrackScanner::PlayVideoCD() {
     for (int i = 0; i < TrackStrip::kSlots; ++i)
         strip_.Lbl1(i)->setEnabled(false);
-    const bool cdRom = probe_.chosenIsCdRom();
-    if (cdRom && !probe_.CheckCdMedia(true)) return;
+    const bool cdRom = ops_.ChosenIsCdRom();
+    if (cdRom && !ops_.CheckCdMedia(true)) return;
     if (driveList_.chosen() < 0) {
         msgbox::show(window_, tr("No Drive Selected to play ...!"));
         return;
     }
 
     Steps steps;
-    const QString root = probe_.chosenRoot();
+    const QString root = ops_.ChosenDriveRoot();
     const FolderSearch search = searchTrackFolder(root, false);
     if (search.unreadable) {
         msgbox::show(window_, tr("Error while accessing the drive %1!").arg(root) +
@@ -195,7 +195,7 @@ void TrackScanner::PlayVideoCD() {
                                          msgbox::Icon::Critical, msgbox::Buttons::YesNo);
         if (answer == msgbox::Answer::Yes) {
             preferences_.setValue(Preferences::AutoPlay, 0);
-            commands_.updateValues();
+            ops_.UpdateValues();
         }
         return;
     }
@@ -222,5 +222,5 @@ void TrackScanner::PlayVideoCD() {
         fillSlot(i);
     }
     state_.ExternalFile = false;
-    steps.run([&] { interaction_.PressSlot(0); });
+    steps.run([&] { ops_.PressSlot(0); });
 }

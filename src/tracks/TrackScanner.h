@@ -1,17 +1,17 @@
 #pragma once
 
+#include "core/Operations.h"
+#include "core/PlayerParts.h"
 #include <QCoreApplication>
 #include <QString>
 #include <functional>
 
 class CurrentTrack;
 class DriveListModel;
-class DriveProbe;
 class FileList;
 class MediaEngine;
 class Preferences;
 class QWidget;
-class StripInteraction;
 class TrackStrip;
 struct PlayerState;
 struct ProgramValues;
@@ -23,20 +23,14 @@ class TrackScanner {
     Q_DECLARE_TR_FUNCTIONS(TrackScanner)
 
 public:
-    // Where to look: the chosen drive of `driveList`, asked through `probe`. `preferences`
-    // has AutoPlay switched off when the user asks so, and `updateValues` then stores the
-    // preferences (`Update_Values`); `closeMedia` closes what is open when the disc goes.
-    struct Commands {
-        std::function<void()> closeMedia;
-        std::function<void()> updateValues;
-    };
-    TrackScanner(QWidget* window, PlayerState& state, const ProgramValues& values,
-                 MediaEngine& engine, FileList& File1, TrackStrip& strip, CurrentTrack& current,
-                 const DriveListModel& driveList, Preferences& preferences, DriveProbe& probe,
-                 StripInteraction& interaction, Commands commands)
-        : window_(window), state_(state), values_(values), engine_(engine), fileList_(File1),
-          strip_(strip), current_(current), driveList_(driveList), preferences_(preferences),
-          probe_(probe), interaction_(interaction), commands_(std::move(commands)) {}
+    // Where to look: the chosen drive of `driveList`, asked through the parts' operations.
+    // `preferences` has AutoPlay switched off when the user asks so, and are then stored
+    // (UpdateValues); what is open is closed when the disc goes (CloseCommand).
+    TrackScanner(const PlayerParts& parts, const ProgramValues& values,
+                 const DriveListModel& driveList, Preferences& preferences)
+        : window_(parts.window), state_(parts.state), values_(values), engine_(parts.engine),
+          fileList_(parts.fileList), strip_(parts.strip), current_(parts.current),
+          driveList_(driveList), preferences_(preferences), ops_(parts.ops) {}
 
     void RefreshTrackList();
     void PlayVideoCD();
@@ -72,7 +66,5 @@ private:
     CurrentTrack& current_;
     const DriveListModel& driveList_;
     Preferences& preferences_;
-    DriveProbe& probe_;
-    StripInteraction& interaction_;
-    Commands commands_;
+    PlayerOperations& ops_;
 };

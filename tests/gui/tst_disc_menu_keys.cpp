@@ -18,14 +18,20 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 
 using namespace pbcbytes;
 
 namespace {
 
-// Operations for a menu that never reaches the track list.
-struct NoOperations : PlayerOperations {
-    void PlayFile(const QString&) override {}
+// Operations for a menu that never reaches the track list: the disc it reads, what it
+// plays and the Stop command are the test's.
+struct DiscOperations : PlayerOperations {
+    std::function<QString()> root = [] { return QString(); };
+    std::function<void(const QString&)> play = [](const QString&) {};
+    std::function<void()> stop = [] {};
+
+    void PlayFile(const QString& path) override { play(path); }
     void PlayOutsideFile(const QString&) override {}
     bool InsertImageHolding(const QString&) override { return false; }
     void RefreshTrackList() override {}
@@ -34,9 +40,13 @@ struct NoOperations : PlayerOperations {
     void FitWindowToPlayer(bool) override {}
     void ReassertPlayerOptions(std::initializer_list<int>) override {}
     void RunSizeCommand(SizeCommand) override {}
-    void StopCommand() override {}
+    void StopCommand() override { stop(); }
     void CloseCommand() override {}
     bool isMinimized() const override { return false; }
+    QString ChosenDriveRoot() override { return root(); }
+    bool ChosenIsCdRom() override { return false; }
+    void UpdateValues() override {}
+    void PressSlot(int) override {}
 };
 
 } // namespace
@@ -90,13 +100,13 @@ private Q_SLOTS:
         QAction* last = actions->addAction(QStringLiteral("last"));
         PlayerState state;
         QStringList files;
-        DiscMenuPlayer player(&window, state, *engine, actions, last,
-                              {[&] { return disc.path(); },
-                               [&](const QString& path) {
-                                   files << QFileInfo(path).fileName();
-                                   engine->open(path);
-                               },
-                               [] {}});
+        DiscOperations ops;
+        ops.root = [&] { return disc.path(); };
+        ops.play = [&](const QString& path) {
+            files << QFileInfo(path).fileName();
+            engine->open(path);
+        };
+        DiscMenuPlayer player(&window, state, *engine, actions, last, ops);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QVERIFY(actions->actions().contains(player.defaultAction()));
@@ -149,14 +159,15 @@ private Q_SLOTS:
             ++stops;
             engine->stop();
         };
-        DiscMenuPlayer player(&window, state, *engine, actions, stop,
-                              {[&] { return disc.path(); },
-                               [&](const QString& path) {
-                                   if (++opened == 2 && whileStarting)
-                                       QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
-                                   engine->open(path);
-                               },
-                               stopCommand});
+        DiscOperations ops;
+        ops.root = [&] { return disc.path(); };
+        ops.play = [&](const QString& path) {
+            if (++opened == 2 && whileStarting)
+                QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+            engine->open(path);
+        };
+        ops.stop = stopCommand;
+        DiscMenuPlayer player(&window, state, *engine, actions, stop, ops);
         connect(stop, &QAction::triggered, &window, stopCommand);
         connect(stop, &QAction::triggered, &player, &DiscMenuPlayer::stopped);
         player.offerStop(stop);
@@ -232,17 +243,16 @@ private Q_SLOTS:
         QAction* last = actions->addAction(QStringLiteral("last"));
         PlayerState state;
         QStringList opened;
-        DiscMenuPlayer player(&window, state, *engine, actions, last,
-                              {[&] { return disc.path(); },
-                               [&](const QString& path) {
-                                   opened << QFileInfo(path).fileName();
-                                   engine->open(path);
-                               },
-                               [] {}});
+        DiscOperations ops;
+        ops.root = [&] { return disc.path(); };
+        ops.play = [&](const QString& path) {
+            opened << QFileInfo(path).fileName();
+            engine->open(path);
+        };
+        DiscMenuPlayer player(&window, state, *engine, actions, last, ops);
         MainMenu menuItems;
         FileList noTracks;
         CurrentTrack current;
-        NoOperations ops;
         TrackSteps steps(state, noTracks, current, ops);
         TrackCommands commands(&window, menuItems, *engine, player, steps);
         window.show();
