@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <array>
+#include <vector>
 
 // The main window's menu bar, one member per item: what the subsystems enable, check and
 // read. The main window builds the items from its command table (shell/Commands.h).
@@ -64,4 +65,8 @@ struct MainMenu {
     QAction* mnuMPHelp = nullptr;
     QAction* mnuD41 = nullptr;
     QAction* mnuAbout = nullptr;
+
+    // Every item in the order of the command table's rows (null for rows that make none),
+    // named or not.
+    std::vector<QAction*> byRow;
 };

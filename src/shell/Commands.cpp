@@ -194,6 +194,7 @@ const QList<Row>& table() {
 void buildMenuBar(MainMenu& m, QMenuBar* bar) {
     QMenu* top = nullptr;
     QMenu* current = nullptr;
+    m.byRow.clear();
     for (const Row& row : table()) {
         const QString caption = QCoreApplication::translate("MenuBar", row.caption);
         QAction* made = nullptr;
@@ -211,15 +212,15 @@ void buildMenuBar(MainMenu& m, QMenuBar* bar) {
         case Kind::Item:
         case Kind::Check:
         case Kind::BarItem:
-            made = m.*row.item = row.kind == Kind::BarItem ? bar->addAction(caption)
-                                                           : current->addAction(caption);
+            made =
+                row.kind == Kind::BarItem ? bar->addAction(caption) : current->addAction(caption);
             made->setShortcuts(row.keys);
             // The full-screen picture is a window of its own: the keys work there too.
             made->setShortcutContext(Qt::ApplicationShortcut);
             made->setCheckable(row.kind == Kind::Check);
             break;
         case Kind::Separator:
-            made = m.*row.item = current->addSeparator();
+            made = current->addSeparator();
             break;
         case Kind::RecentFiles:
             for (QAction*& recent : m.mnuRecent) {
@@ -230,11 +231,19 @@ void buildMenuBar(MainMenu& m, QMenuBar* bar) {
         case Kind::Key:
             break;
         }
+        // A command needs no member of its own: the rows' items are kept in the table's order.
+        m.byRow.push_back(made);
+        if (row.item) m.*row.item = made;
         if (!made) continue;
         if (row.start & Disabled) made->setEnabled(false);
         if (row.start & Checked) made->setChecked(true);
         if (row.start & Hidden) made->setVisible(false);
     }
+}
+
+QAction* itemOf(const MainMenu& menu, const Row& row) {
+    const qsizetype at = &row - table().data();
+    return at >= 0 && at < qsizetype(menu.byRow.size()) ? menu.byRow[size_t(at)] : nullptr;
 }
 
 void wire(Form1& form) {
@@ -250,7 +259,7 @@ void wire(Form1& form) {
                                  [&form, run] { run(form); });
             }
         } else {
-            QObject::connect(form.menu.*row.item, &QAction::triggered, &form,
+            QObject::connect(itemOf(form.menu, row), &QAction::triggered, &form,
                              [&form, run] { run(form); });
         }
     }
@@ -261,7 +270,7 @@ void wire(Form1& form) {
 
 QAction* remoteItem(const MainMenu& menu, Remote ability) {
     for (const Row& row : table())
-        if (row.remote == ability && row.item) return menu.*row.item;
+        if (row.remote == ability) return itemOf(menu, row);
     return nullptr;
 }
 

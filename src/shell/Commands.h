@@ -51,6 +51,8 @@ const QList<Row>& table();
 void buildMenuBar(MainMenu& menu, QMenuBar* bar);
 // Each item's trigger and each Key row's keys to its handler.
 void wire(Form1& form);
+// The item a row made; nullptr for rows that make none.
+QAction* itemOf(const MainMenu& menu, const Row& row);
 // The item behind a remote ability; nullptr for none.
 QAction* remoteItem(const MainMenu& menu, Remote ability);
 

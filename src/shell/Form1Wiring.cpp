@@ -108,6 +108,6 @@ void Form1::wireRemote() {
     // What the remote may do follows the items it acts through.
     for (const commands::Row& row : commands::table())
         if (row.remote != commands::Remote::None)
-            connect(menu.*row.item, &QAction::changed, &remote_, refresh);
+            connect(commands::itemOf(menu, row), &QAction::changed, &remote_, refresh);
     remote_.start(remoteControlFor(*this));
 }

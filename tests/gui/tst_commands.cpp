@@ -16,9 +16,11 @@ QString readText(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-// A key as the README and the help page spell it.
+// A key as the README and the help page spell it: the keypad's digits are told with the
+// keyboard's.
 QString spelled(const QKeySequence& key) {
     QString text = key.toString(QKeySequence::PortableText);
+    text.remove(QStringLiteral("Num+"));
     text.replace(QStringLiteral("PgDown"), QStringLiteral("Page Down"));
     text.replace(QStringLiteral("PgUp"), QStringLiteral("Page Up"));
     return text;
@@ -34,6 +36,30 @@ QString plain(const char* caption) {
     return text.remove(QStringLiteral(" ...")).trimmed();
 }
 
+// "0 to 9" stands for every key from 0 to 9.
+QStringList expanded(const QString& keys) {
+    static const QRegularExpression range(QStringLiteral("^(\\S) to (\\S)( .*)?$"));
+    const QRegularExpressionMatch m = range.match(keys);
+    if (!m.hasMatch()) return {keys};
+    QStringList all;
+    for (QChar c = m.captured(1).at(0); c <= m.captured(2).at(0); c = QChar(c.unicode() + 1))
+        all << QString(c);
+    return all;
+}
+
+// Whether the help page names the key: in a <kbd> of its own, or within a range such as
+// "<kbd>0</kbd> to <kbd>9</kbd>".
+bool inHelp(const QString& help, const QString& key) {
+    if (help.contains(QStringLiteral("<kbd>%1</kbd>").arg(key.toHtmlEscaped()))) return true;
+    static const QRegularExpression range(QStringLiteral("<kbd>(\\S)</kbd> to <kbd>(\\S)</kbd>"));
+    for (auto it = range.globalMatch(help); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (key.size() == 1 && m.captured(1).at(0) <= key.at(0) && key.at(0) <= m.captured(2).at(0))
+            return true;
+    }
+    return false;
+}
+
 // The README's Keys table: each row's key column split into its keys, with the whole row.
 QList<QPair<QStringList, QString>> readmeKeys(const QString& readme) {
     QList<QPair<QStringList, QString>> rows;
@@ -46,7 +72,10 @@ QList<QPair<QStringList, QString>> readmeKeys(const QString& readme) {
         if (!line.startsWith(QStringLiteral("| ")) || line.startsWith(QStringLiteral("|---")))
             continue;
         const QString keyColumn = line.section(u'|', 1, 1).trimmed();
-        rows.append({keyColumn.split(separators), line});
+        QStringList keys;
+        for (const QString& k : keyColumn.split(separators))
+            keys += expanded(k);
+        rows.append({keys, line});
     }
     return rows;
 }
@@ -80,20 +109,18 @@ private Q_SLOTS:
         const QString help = readText(QStringLiteral(ORVANE_SOURCE_DIR "/data/OHelp.html"));
         QVERIFY(!help.isEmpty());
         for (const commands::Row& row : commands::table())
-            for (const QKeySequence& key : row.keys) {
-                const QString kbd =
-                    QStringLiteral("<kbd>%1</kbd>").arg(spelled(key).toHtmlEscaped());
-                QVERIFY2(help.contains(kbd), qPrintable(kbd + " is not in the help page"));
-            }
+            for (const QKeySequence& key : row.keys)
+                QVERIFY2(inHelp(help, spelled(key)),
+                         qPrintable(spelled(key) + " is not in the help page"));
     }
 
     void noKeyIsBoundTwice() {
         QSet<QString> seen;
         for (const commands::Row& row : commands::table())
             for (const QKeySequence& key : row.keys) {
-                QVERIFY2(!seen.contains(spelled(key)),
-                         qPrintable(spelled(key) + " is bound twice"));
-                seen.insert(spelled(key));
+                const QString name = key.toString(QKeySequence::PortableText);
+                QVERIFY2(!seen.contains(name), qPrintable(name + " is bound twice"));
+                seen.insert(name);
             }
         QVERIFY(seen.size() > 20);
     }
@@ -104,9 +131,10 @@ private Q_SLOTS:
         MainMenu menu;
         commands::buildMenuBar(menu, &bar);
         for (const commands::Row& row : commands::table()) {
-            if (!row.item) continue;
-            QAction* made = menu.*row.item;
+            if (row.kind == commands::Kind::Key || !row.run) continue;
+            QAction* made = commands::itemOf(menu, row);
             QVERIFY(made);
+            if (row.item) QCOMPARE(made, menu.*row.item);
             QCOMPARE(made->shortcuts(), row.keys);
         }
         using commands::Remote;
