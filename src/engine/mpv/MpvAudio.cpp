@@ -72,3 +72,37 @@ void MpvAudio::checkOutput(const QString& currentAo) {
                  QCoreApplication::translate(
                      "MpvEngine", "No audio output device could be opened; the sound is off."));
 }
+
+// The engine's contract, as this part keeps it.
+
+int MpvEngine::audioChannel() const {
+    return audio_->channel();
+}
+
+void MpvEngine::setAudioChannel(int channel) {
+    audio_->setChannel(channel);
+}
+
+double MpvEngine::speed() const {
+    return audio_->speed();
+}
+
+void MpvEngine::setSpeed(double factor) {
+    audio_->setSpeed(factor);
+}
+
+int MpvEngine::volume() const {
+    return audio_->volume();
+}
+
+void MpvEngine::setVolume(int percent) {
+    audio_->setVolume(percent);
+}
+
+bool MpvEngine::muted() const {
+    return audio_->muted();
+}
+
+void MpvEngine::setMuted(bool on) {
+    audio_->setMuted(on);
+}

@@ -1,4 +1,7 @@
 #include "MpvEngine.h"
+#include "MpvAudio.h"
+#include "MpvPosition.h"
+#include "MpvTracks.h"
 
 #include "EngineChrome.h"
 #include "EngineOptions.h"
@@ -48,7 +51,9 @@ QString errorReason(int error) {
 } // namespace
 
 MpvEngine::MpvEngine(EngineHooks hooks, QWidget* parent)
-    : MediaEngine(parent), hooks_(std::move(hooks)) {
+    : MediaEngine(parent), hooks_(std::move(hooks)),
+      position_(std::make_unique<MpvPosition>(*this)), audio_(std::make_unique<MpvAudio>(*this)),
+      tracks_(std::make_unique<MpvTracks>(*this)) {
     for (const auto& o : engine_options::table)
         options_[o.id] = o.initial;
 
@@ -194,7 +199,7 @@ void MpvEngine::handleEvent(const mpv_event& e) {
         // Sent once the first frames are decoded, and after every seek. Waiting for it
         // rather than FILE_LOADED means the video size is known, and a file that loads
         // but decodes nothing never counts as ready.
-        position_.restarted();
+        position_->restarted();
         if (loaded_ && readyState_ == ReadyLoading) completeLoading();
         break;
     case MPV_EVENT_END_FILE: {
@@ -232,8 +237,8 @@ void MpvEngine::unload() {
     fileName_.clear();
     url_.clear();
     videoSize_ = QSize();
-    position_.reset();
-    tracks_.clear();
+    position_->reset();
+    tracks_->clear();
     const int oldReady = readyState_;
     setPlayStateQueued(Closed);
     readyState_ = ReadyNone;
@@ -255,7 +260,7 @@ void MpvEngine::setPlayStateQueued(int state) {
     if (state == playState_) return;
     const int old = playState_;
     playState_ = state;
-    position_.follow(state == Playing);
+    position_->follow(state == Playing);
     post(Outgoing::PlayState, old, state);
     chrome_->showPlaying(state == Playing);
     chrome_->updateStatus();
@@ -277,7 +282,7 @@ void MpvEngine::play() {
         return;
     }
     if (playState_ == Playing) return;
-    if (atEnd_) position_.seekTo(0);
+    if (atEnd_) position_->seekTo(0);
     session_->setPaused(false);
     setPlayStateQueued(Playing);
     flushSignals();
@@ -303,19 +308,19 @@ void MpvEngine::stop() {
         startState_ = Stopped;
         return;
     }
-    position_.seekTo(0);
+    position_->seekTo(0);
     setPlayStateQueued(Stopped);
     flushSignals();
 }
 
 void MpvEngine::selectTrack(const QString& kind, int id) {
     if (readyState_ != ReadyComplete) throw Failure(tr("No media is open."));
-    tracks_.select(kind, id);
+    tracks_->select(kind, id);
 }
 
 void MpvEngine::addSubtitleFile(const QString& path) {
     if (readyState_ != ReadyComplete) throw Failure(tr("No media is open."));
-    tracks_.addSubtitleFile(path);
+    tracks_->addSubtitleFile(path);
 }
 
 // --- options ---

@@ -3,9 +3,6 @@
 #include "CodecProbe.h"
 #include "EngineHooks.h"
 #include "EngineSizing.h"
-#include "MpvAudio.h"
-#include "MpvPosition.h"
-#include "MpvTracks.h"
 #include "engine/MediaEngine.h"
 
 #include <QList>
@@ -19,6 +16,9 @@
 #include <memory>
 
 class EngineChrome;
+class MpvAudio;
+class MpvPosition;
+class MpvTracks;
 class GlPicture;
 class MpvSession;
 class ShmPicture;
@@ -72,7 +72,7 @@ public:
     QString errorCode() const override { return errorCode_; }
     QString errorDescription() const override { return errorDescription_; }
     void showNotice(const QString& text, const QString& details) override;
-    QList<MediaTrack> tracks() const override { return tracks_.list(); }
+    QList<MediaTrack> tracks() const override;
     void selectTrack(const QString& kind, int id) override;
     void addSubtitleFile(const QString& path) override;
 
@@ -86,21 +86,21 @@ public:
     void setOpenTimeout(int ms) { openTimer_.setInterval(ms); }
 
     // Seconds into the media, as mpv last reported it, and its length.
-    double position() const override { return position_.position(); }
-    double duration() const override { return position_.duration(); }
-    void seekTo(double seconds) override { position_.seekTo(seconds); }
-    void seekBy(double delta) override { position_.seekBy(delta); }
+    double position() const override;
+    double duration() const override;
+    void seekTo(double seconds) override;
+    void seekBy(double delta) override;
     bool hasVideo() const override { return sized_ && videoSize_.isValid(); }
-    QList<double> chapters() const override { return tracks_.chapters(); }
-    void stepChapter(int step) override { position_.stepChapter(step); }
-    int audioChannel() const override { return audio_.channel(); }
-    void setAudioChannel(int channel) override { audio_.setChannel(channel); }
-    double speed() const override { return audio_.speed(); }
-    void setSpeed(double factor) override { audio_.setSpeed(factor); }
-    int volume() const override { return audio_.volume(); }
-    void setVolume(int percent) override { audio_.setVolume(percent); }
-    bool muted() const override { return audio_.muted(); }
-    void setMuted(bool on) override { audio_.setMuted(on); }
+    QList<double> chapters() const override;
+    void stepChapter(int step) override;
+    int audioChannel() const override;
+    void setAudioChannel(int channel) override;
+    double speed() const override;
+    void setSpeed(double factor) override;
+    int volume() const override;
+    void setVolume(int percent) override;
+    bool muted() const override;
+    void setMuted(bool on) override;
     // Media are loaded and sized: the picture's size, invalid for sound alone, applies.
     bool hasMedia() const { return sized_; }
     QSize videoSize() const { return videoSize_; }
@@ -211,9 +211,9 @@ private:
     QString url_;        // what mpv was told to load for fileName_
     QSize videoSize_;    // display size of the video; invalid for audio only
     bool highResolutionStill_ = false; // a Video CD's, shown at its disc's size
-    MpvPosition position_{*this};
-    MpvAudio audio_{*this};
-    MpvTracks tracks_{*this};
+    std::unique_ptr<MpvPosition> position_;
+    std::unique_ptr<MpvAudio> audio_;
+    std::unique_ptr<MpvTracks> tracks_;
 
     QString errorCode_;
     QString errorDescription_;

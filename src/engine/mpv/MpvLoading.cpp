@@ -4,8 +4,11 @@
 #include "CodecProbe.h"
 #include "EngineChrome.h"
 #include "LocalMedia.h"
+#include "MpvAudio.h"
 #include "MpvEngine.h"
+#include "MpvPosition.h"
 #include "MpvSession.h"
+#include "MpvTracks.h"
 #include "platform/Failure.h"
 #include "platform/MessageBox.h"
 #include "platform/NativeFiles.h"
@@ -93,7 +96,7 @@ void MpvEngine::completeLoading() {
             });
     }
     const QVariantList tracks = session_->property("track-list").toList();
-    tracks_.update(tracks);
+    tracks_->update(tracks);
     hasAudio_ = std::any_of(tracks.begin(), tracks.end(), [](const QVariant& t) {
         const QVariantMap m = t.toMap();
         return m.value("type").toString() == QLatin1String("audio") && m.value("selected").toBool();
@@ -104,15 +107,15 @@ void MpvEngine::completeLoading() {
     highResolutionStill_ = engine_sizing::isHighResolutionStill(video.value("codec").toString(),
                                                                 video.value("src-id").toInt(),
                                                                 video.value("demux-w").toInt());
-    position_.setDuration(session_->property("duration").toDouble());
-    tracks_.readChapters();
+    position_->setDuration(session_->property("duration").toDouble());
+    tracks_->readChapters();
     sized_ = true;
     // The picture of the media replaced stays until this one's first; sound alone has none.
     if (!videoSize_.isValid()) clearFrame();
     relayout();
     updateFullScreenWindow();
     chrome_->showMediaLoaded(true);
-    position_.refresh();
+    position_->refresh();
     post(Outgoing::Ready, ReadyComplete);
     // The state the file starts in is the engine's word, whatever mpv was told before. Media
     // that replaced others in that same state report their start all the same.
@@ -121,7 +124,7 @@ void MpvEngine::completeLoading() {
         post(Outgoing::PlayState, playState_, playState_);
     else
         setPlayStateQueued(startState_);
-    audio_.checkOutput(session_->property("current-ao").toString());
+    audio_->checkOutput(session_->property("current-ao").toString());
     chrome_->updateStatus();
     session_->requestFrame();
 }
@@ -176,7 +179,7 @@ void MpvEngine::beginLoading(const QString& path, const QString& url, int64_t en
     fileName_ = path;
     url_ = url;
     start_ = start;
-    position_.reset(start);
+    position_->reset(start);
     codecs_.clear();
     errorCode_.clear();
     errorDescription_.clear();

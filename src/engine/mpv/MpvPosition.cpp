@@ -3,6 +3,7 @@
 #include "EngineChrome.h"
 #include "MpvEngine.h"
 #include "MpvSession.h"
+#include "MpvTracks.h"
 #include "engine/Chapters.h"
 
 #include <algorithm>
@@ -57,7 +58,7 @@ void MpvPosition::seekBy(double delta) {
 void MpvPosition::stepChapter(int step) {
     if (engine_.readyState_ != MediaEngine::ReadyComplete) return;
     const std::optional<double> target =
-        chapters::stepTarget(engine_.tracks_.chapters(), heading(), step);
+        chapters::stepTarget(engine_.tracks_->chapters(), heading(), step);
     if (target) seekTo(*target);
 }
 
@@ -72,4 +73,26 @@ void MpvPosition::restarted() {
         refresh();
     }
     seekPending_ = false;
+}
+
+// The engine's contract, as this part keeps it.
+
+double MpvEngine::position() const {
+    return position_->position();
+}
+
+double MpvEngine::duration() const {
+    return position_->duration();
+}
+
+void MpvEngine::seekTo(double seconds) {
+    position_->seekTo(seconds);
+}
+
+void MpvEngine::seekBy(double delta) {
+    position_->seekBy(delta);
+}
+
+void MpvEngine::stepChapter(int step) {
+    position_->stepChapter(step);
 }

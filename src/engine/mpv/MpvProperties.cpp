@@ -1,6 +1,9 @@
 #include "EngineChrome.h"
+#include "MpvAudio.h"
 #include "MpvEngine.h"
+#include "MpvPosition.h"
 #include "MpvSession.h"
+#include "MpvTracks.h"
 
 #include <cstring>
 
@@ -24,11 +27,11 @@ void MpvEngine::handlePropertyChange(const char* name, const QVariant& value) {
 }
 
 void MpvEngine::onDuration(const QVariant& value) {
-    position_.setDuration(value.toDouble());
+    position_->setDuration(value.toDouble());
 }
 
 void MpvEngine::onEndReached(const QVariant& value) {
-    if (position_.seekPending()) return; // from before a seek we asked for
+    if (position_->seekPending()) return; // from before a seek we asked for
     atEnd_ = value.toBool();
     // With media to follow, mpv goes on to them by itself.
     if (atEnd_ && playState_ == Playing && followingId_ < 0) reachedEnd();
@@ -43,9 +46,9 @@ void MpvEngine::onDisplaySize(const QVariant&) {
 }
 
 void MpvEngine::onAudioOutput(const QVariant& value) {
-    audio_.checkOutput(value.toString());
+    audio_->checkOutput(value.toString());
 }
 
 void MpvEngine::onTrackList(const QVariant& value) {
-    tracks_.update(value.toList());
+    tracks_->update(value.toList());
 }

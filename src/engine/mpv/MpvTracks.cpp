@@ -92,3 +92,13 @@ void MpvTracks::addSubtitleFile(const QString& path) {
                     .arg(paths::nameOf(path)));
         });
 }
+
+// The engine's contract, as this part keeps it.
+
+QList<MediaTrack> MpvEngine::tracks() const {
+    return tracks_->list();
+}
+
+QList<double> MpvEngine::chapters() const {
+    return tracks_->chapters();
+}
