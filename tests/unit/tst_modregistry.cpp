@@ -24,7 +24,6 @@ namespace {
 
 const char* const kKey = "Software\\Orvane Player\\Preferences";
 
-
 QByteArray dword(qint32 n) {
     QByteArray b(4, '\0');
     qToLittleEndian(n, b.data());
@@ -369,27 +368,27 @@ void TstModRegistry::preferencesInTheHiveFile() {
              0L);
     QCOMPARE(WriteRegValue(HKEY_CURRENT_USER, PreferencesKey, "AutoPlay", RegValue(0), REG_SZ), 0L);
     QCOMPARE(readFile(hive_.user()), QByteArray("REGEDIT4\n\n"
-                                             "[HKEY_CURRENT_USER\\Software\\Orvane Player\\"
-                                             "Preferences]\n"
-                                             "\"UseDrive\"=\"D:\\\\\"\n"
-                                             "\"AutoPlay\"=\"0\"\n"
-                                             "\n"));
+                                                "[HKEY_CURRENT_USER\\Software\\Orvane Player\\"
+                                                "Preferences]\n"
+                                                "\"UseDrive\"=\"D:\\\\\"\n"
+                                                "\"AutoPlay\"=\"0\"\n"
+                                                "\n"));
 
     // A path whose bytes are not UTF-8 goes into the file as those bytes (in hex, so that
     // the file stays UTF-8 text) and reads back as the same text, as at the next start.
     const QString image = QStringLiteral("/m/Film-") + QChar(0xDCFF) + QStringLiteral(".cue");
     QCOMPARE(WriteRegValue(HKEY_CURRENT_USER, PreferencesKey, "UseDrive", RegValue(image), REG_SZ),
              0L);
-    QVERIFY(readFile(hive_.user()).contains(
-        "\"UseDrive\"=hex(1):2f,6d,2f,46,69,6c,6d,2d,ff,2e,63,75,65\n"));
+    QVERIFY(readFile(hive_.user())
+                .contains("\"UseDrive\"=hex(1):2f,6d,2f,46,69,6c,6d,2d,ff,2e,63,75,65\n"));
     QCOMPARE(ReadRegString(HKEY_CURRENT_USER, PreferencesKey, "UseDrive"), image);
 
     // The user edits the file by hand; the next start reads the edit.
     QVERIFY(writeFile(hive_.user(), "REGEDIT4\n"
-                                 "[HKEY_CURRENT_USER\\Software\\Orvane Player\\Preferences]\n"
-                                 "\"UseDrive\"=\"E:\\\\\"\n"
-                                 "\"AutoPlay\"=\"1\"\n"
-                                 "\"LoopPlay\"=dword:00000001\n"));
+                                    "[HKEY_CURRENT_USER\\Software\\Orvane Player\\Preferences]\n"
+                                    "\"UseDrive\"=\"E:\\\\\"\n"
+                                    "\"AutoPlay\"=\"1\"\n"
+                                    "\"LoopPlay\"=dword:00000001\n"));
     QCOMPARE(ReadRegString(HKEY_CURRENT_USER, PreferencesKey, "UseDrive"), QString("E:\\"));
     QCOMPARE(ReadRegString(HKEY_CURRENT_USER, PreferencesKey, "AutoPlay"), QString("1"));
     QCOMPARE(ReadRegString(HKEY_CURRENT_USER, PreferencesKey, "LoopPlay"), QString("1"));
