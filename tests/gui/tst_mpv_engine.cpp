@@ -1,5 +1,6 @@
 // The libmpv engine's contract: loading, states and their signals, commands, errors and
 // what it reports of the media.
+#include "EngineTestSupport.h"
 #include "TestPicture.h"
 #include "engine/mpv/ControlBar.h"
 #include "engine/mpv/MpvEngine.h"
@@ -29,17 +30,9 @@ extern "C" {
 #include <libavutil/avutil.h>
 }
 
+using namespace engine_test;
+
 namespace {
-
-constexpr int kWait = 10000; // ms; generous, these are waits for playback, not measurements
-
-QString media(const char* name) {
-    return QStringLiteral(ORVANE_MEDIA_DIR "/") + name;
-}
-
-QSize designSize() {
-    return twips::size(4275, 3810);
-}
 
 // The engine's signals as one readable trace, in the order they arrived.
 class Trace : public QObject {
@@ -60,15 +53,6 @@ public:
     QStringList log;
     QString warningText;
 };
-
-QString failureOf(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const Failure& f) {
-        return f.description().isEmpty() ? QStringLiteral("(empty)") : f.description();
-    }
-    return {};
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // The libmpv engine on screen: its size, the picture, full screen, options, the bars and
 // what is shown on them.
+#include "EngineTestSupport.h"
 #include "TestPicture.h"
 #include "engine/mpv/ControlBar.h"
 #include "engine/mpv/MpvEngine.h"
@@ -29,17 +30,9 @@ extern "C" {
 #include <libavutil/avutil.h>
 }
 
+using namespace engine_test;
+
 namespace {
-
-constexpr int kWait = 10000; // ms; generous, these are waits for playback, not measurements
-
-QString media(const char* name) {
-    return QStringLiteral(ORVANE_MEDIA_DIR "/") + name;
-}
-
-QSize designSize() {
-    return twips::size(4275, 3810);
-}
 
 // Counts the colours on a grid of about 100 x 100 points of an image: plenty to tell a
 // picture from a plain fill, and cheap enough to repeat while waiting.
@@ -51,21 +44,6 @@ int distinctColours(const QImage& image) {
         for (int x = 0; x < img.width(); x += stepX)
             colours.insert(img.pixel(x, y));
     return static_cast<int>(colours.size());
-}
-
-QString failureOf(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const Failure& f) {
-        return f.description().isEmpty() ? QStringLiteral("(empty)") : f.description();
-    }
-    return {};
-}
-
-QWidget* fullScreenWindow(const QWidget* engine) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != engine && w->isVisible() && w->isFullScreen()) return w;
-    return nullptr;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EngineTestSupport.h"
 #include "engine/mpv/DiscStream.h"
 #include "engine/mpv/MpvEngine.h"
 #include "platform/MessageBox.h"
@@ -11,14 +12,6 @@
 #include <QTemporaryDir>
 #include <clocale>
 #include <memory>
-
-// The full-screen picture's window, the one shown full screen besides `besides`; null when
-// there is none.
-inline QWidget* fullScreenWindow(const QWidget* besides) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != besides && w->isVisible() && w->isFullScreen()) return w;
-    return nullptr;
-}
 
 // The main window on the real engine, set up as the program sets itself up, with its
 // preferences in a temporary folder, no drives, and message boxes captured.

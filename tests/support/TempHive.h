@@ -25,8 +25,12 @@ inline bool writeFile(const QString& path, const QByteArray& bytes) {
 class TempHive {
 public:
     // The system hive holds `systemText`; the user hive does not exist yet. Both names are
-    // within the temporary folder. Returns false when the folder or the file cannot be made.
-    bool setUp(const QByteArray& systemText, const QString& userName, const QString& systemName) {
+    // within the temporary folder, where the program keeps them by default. Returns false
+    // when the folder or the file cannot be made.
+    bool setUp(const QByteArray& systemText =
+                   "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Test]\n\"v\"=\"system\"\n",
+               const QString& userName = QStringLiteral("config/orvane-player/user.reg"),
+               const QString& systemName = QStringLiteral("etc/orvane-player/system.reg")) {
         dir_ = std::make_unique<QTemporaryDir>();
         if (!dir_->isValid()) return false;
         user_ = dir_->filePath(userName);

@@ -9,8 +9,6 @@ using namespace winreg;
 namespace {
 
 const QByteArray kUserRoot = "HKEY_CURRENT_USER";
-const QByteArray kSystemHive =
-    "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Test]\n\"v\"=\"system\"\n";
 
 QByteArray dword(quint32 n) {
     QByteArray b(4, '\0');
@@ -39,10 +37,7 @@ class TstHiveFile : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() {
-        QVERIFY(hive_.setUp(kSystemHive, QStringLiteral("config/orvane-player/user.reg"),
-                            QStringLiteral("etc/orvane-player/system.reg")));
-    }
+    void init() { QVERIFY(hive_.setUp()); }
     void cleanup() { hive_.tearDown(); }
 
     void handEditedHive_data();

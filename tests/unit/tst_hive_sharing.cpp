@@ -18,8 +18,6 @@ namespace {
 const QByteArray kUserRoot = "HKEY_CURRENT_USER";
 const char* const kRaceKey = "Software\\Orvane Player\\Race";
 constexpr int kRaceValues = 50;
-const QByteArray kSystemHive =
-    "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Test]\n\"v\"=\"system\"\n";
 
 // What a symbolic link holds, "" for anything else.
 QByteArray linkText(const QString& path) {
@@ -82,10 +80,7 @@ class TstHiveSharing : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() {
-        QVERIFY(hive_.setUp(kSystemHive, QStringLiteral("config/orvane-player/user.reg"),
-                            QStringLiteral("etc/orvane-player/system.reg")));
-    }
+    void init() { QVERIFY(hive_.setUp()); }
     void cleanup() { hive_.tearDown(); }
 
     void changesByOthersAreSeen();

@@ -5,22 +5,12 @@
 
 using namespace winreg;
 
-namespace {
-
-const QByteArray kSystemHive =
-    "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Test]\n\"v\"=\"system\"\n";
-
-} // namespace
-
 // The registry calls: keys, values, names, buffers, rights and handles.
 class TstRegistry : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() {
-        QVERIFY(hive_.setUp(kSystemHive, QStringLiteral("config/orvane-player/user.reg"),
-                            QStringLiteral("etc/orvane-player/system.reg")));
-    }
+    void init() { QVERIFY(hive_.setUp()); }
     void cleanup() { hive_.tearDown(); }
 
     void createMakesMissingParents();
