@@ -67,24 +67,12 @@ Video-CD-Laufwerk.
 <context>
     <name>DiscMenuPlayer</name>
     <message>
-        <source>&amp;Disc Menu</source>
-        <translation>&amp;Disc-Menü</translation>
-    </message>
-    <message>
-        <source>R&amp;eturn</source>
-        <translation>Zurück&amp;kehren</translation>
-    </message>
-    <message>
         <source>Error : </source>
         <translation>Fehler : </translation>
     </message>
     <message>
         <source>The disc has no %1 for its menus.</source>
         <translation>Der Disc fehlt %1 für ihre Menüs.</translation>
-    </message>
-    <message>
-        <source>De&amp;fault Choice</source>
-        <translation>Standard&amp;auswahl</translation>
     </message>
 </context>
 <context>
@@ -694,6 +682,18 @@ FFmpeg %4</translation>
     <message>
         <source>Pla&amp;yback Speed</source>
         <translation>T&amp;empo</translation>
+    </message>
+    <message>
+        <source>&amp;Disc Menu</source>
+        <translation>&amp;Disc-Menü</translation>
+    </message>
+    <message>
+        <source>R&amp;eturn</source>
+        <translation>Zurück&amp;kehren</translation>
+    </message>
+    <message>
+        <source>De&amp;fault Choice</source>
+        <translation>Standard&amp;auswahl</translation>
     </message>
 </context>
 <context>

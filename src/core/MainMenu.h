@@ -25,6 +25,11 @@ struct MainMenu {
     QAction* mnuStop = nullptr;
     QAction* mnuD11 = nullptr;
     QAction* mnuMin = nullptr;
+    // The disc's own menus (discmenu/DiscMenuPlayer): open them, go back, take the default.
+    QAction* mnuD15 = nullptr;
+    QAction* mnuDiscMenu = nullptr;
+    QAction* mnuReturn = nullptr;
+    QAction* mnuDefaultChoice = nullptr;
     QAction* mnuD12 = nullptr;
     // The track after or before the one playing: the disc menu's Next and Previous while its
     // menus lead (shell/TrackCommands).

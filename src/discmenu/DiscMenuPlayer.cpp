@@ -1,5 +1,6 @@
 #include "DiscMenuPlayer.h"
 
+#include "core/MainMenu.h"
 #include "core/PlayerState.h"
 #include "disc/DiscPaths.h"
 #include "disc/EntryPoints.h"
@@ -9,7 +10,6 @@
 #include "platform/Steps.h"
 
 #include <QAction>
-#include <QMenu>
 #include <QWidget>
 #include <algorithm>
 
@@ -18,15 +18,6 @@ namespace {
 // How far before an entry point the picture that begins it may lie.
 constexpr double kEntrySlackSeconds = 0.25;
 
-QAction* command(QWidget* window, const QString& caption, const QKeySequence& key) {
-    auto* a = new QAction(caption, window);
-    a->setShortcut(key);
-    // The full-screen picture is a window of its own: the keys work there too.
-    a->setShortcutContext(Qt::ApplicationShortcut);
-    a->setEnabled(false);
-    return a;
-}
-
 bool sameFile(const QString& a, const QString& b) {
     return !a.isEmpty() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
@@ -34,19 +25,9 @@ bool sameFile(const QString& a, const QString& b) {
 } // namespace
 
 DiscMenuPlayer::DiscMenuPlayer(QWidget* window, PlayerState& state, MediaEngine& engine,
-                               QMenu* actionMenu, QAction* before, PlayerOperations& ops)
+                               const MainMenu& menu, PlayerOperations& ops)
     : QObject(window), window_(window), state_(state), engine_(engine), ops_(ops),
-      discMenu_(command(window, tr("&Disc Menu"), QKeySequence(Qt::CTRL | Qt::Key_D))),
-      back_(command(window, tr("R&eturn"), QKeySequence(Qt::Key_Backspace))),
-      default_(command(window, tr("De&fault Choice"), QKeySequence(Qt::Key_Return))) {
-    // Enter of the keyboard and of its keypad.
-    default_->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
-                            QKeySequence(Qt::KeypadModifier | Qt::Key_Enter)});
-    actionMenu->insertSeparator(before);
-    actionMenu->insertActions(before, {discMenu_, back_, default_});
-    connect(discMenu_, &QAction::triggered, this, [this] { DiscMenu(); });
-    connect(back_, &QAction::triggered, this, [this] { Return(); });
-    connect(default_, &QAction::triggered, this, [this] { DefaultChoice(); });
+      discMenu_(menu.mnuDiscMenu), back_(menu.mnuReturn), default_(menu.mnuDefaultChoice) {
     waitTimer_.setSingleShot(true);
     connect(&waitTimer_, &QTimer::timeout, this, [this] {
         if (navigator_) run(navigator_->waitOver());

@@ -12,8 +12,8 @@
 
 class MediaEngine;
 class QAction;
-class QMenu;
 class QWidget;
+struct MainMenu;
 struct PlayerState;
 
 // The Action menu's Disc Menu, Return and Default Choice (Enter), with the menus' Next,
@@ -23,15 +23,12 @@ struct PlayerState;
 class DiscMenuPlayer : public QObject {
     Q_OBJECT
 public:
-    // Adds its items to `actionMenu` before `before`; `window` owns the messages and keys.
-    // The disc is the chosen drive's (ChosenDriveRoot), items play as the strip's tracks do
-    // (PlayFile) and the end of a walk is the Stop command (StopCommand).
-    DiscMenuPlayer(QWidget* window, PlayerState& state, MediaEngine& engine, QMenu* actionMenu,
-                   QAction* before, PlayerOperations& ops);
-
-    QAction* discMenuAction() const { return discMenu_; }
-    QAction* returnAction() const { return back_; }
-    QAction* defaultAction() const { return default_; }
+    // Enables the menu's Disc Menu, Return and Default Choice as the disc and its lists
+    // allow; `window` owns the messages. The disc is the chosen drive's (ChosenDriveRoot),
+    // items play as the strip's tracks do (PlayFile) and the end of a walk is the Stop
+    // command (StopCommand).
+    DiscMenuPlayer(QWidget* window, PlayerState& state, MediaEngine& engine, const MainMenu& menu,
+                   PlayerOperations& ops);
 
     // Enables Disc Menu when the chosen drive's disc has menus (reads the disc).
     void refresh();

@@ -33,7 +33,7 @@ public:
     bool lastFailed() const { return lastFailed_; }
     bool anyFailed() const { return anyFailed_; }
     const QString& lastError() const { return lastError_; }
-    void reset() { lastFailed_ = anyFailed_ = false, lastError_.clear(); }
+    void reset() { lastFailed_ = anyFailed_ = false, lastError_ = QString(); }
 
 private:
     void note(const QString& description) {

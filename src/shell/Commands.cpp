@@ -66,6 +66,12 @@ void volumeBy(Form1& f, int step) {
     f.WMP1().setVolume(f.WMP1().volume() + step);
 }
 
+template <int D> Row digit() {
+    return key("a track, or a menu's choice, by its number",
+               {QK(Qt::Key_0 + D), QK(Qt::KeypadModifier | (Qt::Key_0 + D))},
+               [](Form1& f) { f.trackCommands().digit(D); });
+}
+
 } // namespace
 
 const QList<Row>& table() {
@@ -100,6 +106,17 @@ const QList<Row>& table() {
         separator(&MainMenu::mnuD11),
         item(&MainMenu::mnuMin, QT_TRANSLATE_NOOP("MenuBar", "Pause && &Minimize"),
          {QK(Qt::Key_F4)}, [](Form1& f) { f.geometry_.PauseAndMinimize(); }),
+        separator(&MainMenu::mnuD15),
+        // The disc menus' items are enabled by DiscMenuPlayer as the disc and its lists allow.
+        item(&MainMenu::mnuDiscMenu, QT_TRANSLATE_NOOP("MenuBar", "&Disc Menu"),
+         {QK(Qt::CTRL | Qt::Key_D)}, [](Form1& f) { f.discMenu_->DiscMenu(); }, Remote::None,
+         Disabled),
+        item(&MainMenu::mnuReturn, QT_TRANSLATE_NOOP("MenuBar", "R&eturn"),
+         {QK(Qt::Key_Backspace)}, [](Form1& f) { f.discMenu_->Return(); }, Remote::None, Disabled),
+        // Enter of the keyboard and of its keypad.
+        item(&MainMenu::mnuDefaultChoice, QT_TRANSLATE_NOOP("MenuBar", "De&fault Choice"),
+         {QK(Qt::Key_Return), QK(Qt::Key_Enter), QK(Qt::KeypadModifier | Qt::Key_Enter)},
+         [](Form1& f) { f.discMenu_->DefaultChoice(); }, Remote::None, Disabled),
         separator(&MainMenu::mnuD12),
         // Their handlers follow what plays (TrackCommands), wired with it.
         item(&MainMenu::mnuNextTrack, QT_TRANSLATE_NOOP("MenuBar", "Ne&xt Track"),
@@ -186,6 +203,9 @@ const QList<Row>& table() {
          [](Form1& f) { f.WMP1().setMuted(!f.WMP1().muted()); }),
         key("Full Screen and back", {QK(Qt::Key_F)},
          [](Form1& f) { runItem(f.menu.mnuFullScreen); }),
+        // The digits of the keyboard and of its keypad: a track, or a choice of the disc's menu.
+        digit<0>(), digit<1>(), digit<2>(), digit<3>(), digit<4>(),
+        digit<5>(), digit<6>(), digit<7>(), digit<8>(), digit<9>(),
     };
     // clang-format on
     return rows;

@@ -63,7 +63,7 @@ void Form1::wireMenus() {
 }
 
 void Form1::wireDiscMenu() {
-    discMenu_ = new DiscMenuPlayer(this, state, *engine_, menu.mnuAction, menu.mnuD12, *this);
+    discMenu_ = new DiscMenuPlayer(this, state, *engine_, menu, *this);
     // Whatever the user plays or stops by other means leaves the disc's menus.
     for (QAction* a : {menu.mnuClose, menu.mnuPlayVCD, menu.mnuOpen})
         connect(a, &QAction::triggered, discMenu_, &DiscMenuPlayer::leave);

@@ -12,16 +12,6 @@
 TrackCommands::TrackCommands(QWidget* window, MainMenu& menu, MediaEngine& engine,
                              DiscMenuPlayer& discMenu, TrackSteps& tracks)
     : QObject(window), menu_(menu), engine_(engine), discMenu_(discMenu), tracks_(tracks) {
-    // The digits of the keyboard and of its keypad; not menu items, so always there.
-    for (int d = 0; d <= 9; ++d) {
-        auto* a = new QAction(QString::number(d), window);
-        a->setShortcuts(
-            {QKeySequence(Qt::Key_0 + d), QKeySequence(Qt::KeypadModifier | (Qt::Key_0 + d))});
-        // The full-screen picture is a window of its own: the keys work there too.
-        a->setShortcutContext(Qt::ApplicationShortcut);
-        window->addAction(a);
-        connect(a, &QAction::triggered, this, [this, d] { digit(d); });
-    }
     digitTimer_.setSingleShot(true);
     digitTimer_.setInterval(kDigitMilliseconds);
     connect(&digitTimer_, &QTimer::timeout, this, [this] {

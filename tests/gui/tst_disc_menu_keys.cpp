@@ -9,12 +9,14 @@
 #include "core/PlayerState.h"
 #include "disc/FileList.h"
 #include "discmenu/DiscMenuPlayer.h"
+#include "shell/Commands.h"
 #include "shell/TrackCommands.h"
 #include "tracks/TrackSteps.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -48,6 +50,20 @@ struct DiscOperations : PlayerOperations {
     void UpdateValues() override {}
     void PressSlot(int) override {}
 };
+
+// The player's menu bar on `window`, as the window builds it from its command table, with
+// the disc menu's items on `player` as the window wires them.
+MainMenu menuBarOn(QWidget& window) {
+    MainMenu menu;
+    commands::buildMenuBar(menu, new QMenuBar(&window));
+    return menu;
+}
+void wireDiscItems(const MainMenu& menu, DiscMenuPlayer& player) {
+    QObject::connect(menu.mnuDiscMenu, &QAction::triggered, &player, &DiscMenuPlayer::DiscMenu);
+    QObject::connect(menu.mnuReturn, &QAction::triggered, &player, &DiscMenuPlayer::Return);
+    QObject::connect(menu.mnuDefaultChoice, &QAction::triggered, &player,
+                     &DiscMenuPlayer::DefaultChoice);
+}
 
 } // namespace
 
@@ -95,9 +111,7 @@ private Q_SLOTS:
         QWidget window;
         auto* engine = new ScriptedEngine(&window);
         engine->autoEvents = true;
-        // The Action menu in the window's menu bar, as the player has it.
-        QMenu* actions = (new QMenuBar(&window))->addMenu(QStringLiteral("Action"));
-        QAction* last = actions->addAction(QStringLiteral("last"));
+        const MainMenu menu = menuBarOn(window);
         PlayerState state;
         QStringList files;
         DiscOperations ops;
@@ -106,16 +120,17 @@ private Q_SLOTS:
             files << QFileInfo(path).fileName();
             engine->open(path);
         };
-        DiscMenuPlayer player(&window, state, *engine, actions, last, ops);
+        DiscMenuPlayer player(&window, state, *engine, menu, ops);
+        wireDiscItems(menu, player);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QVERIFY(actions->actions().contains(player.defaultAction()));
+        QVERIFY(menu.mnuAction->actions().contains(menu.mnuDefaultChoice));
 
         player.refresh();
-        QVERIFY(player.discMenuAction()->isEnabled());
-        player.discMenuAction()->trigger();
+        QVERIFY(menu.mnuDiscMenu->isEnabled());
+        QTest::keyClick(&window, Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(files, QStringList{"AVSEQ01.MPG"}); // the menu's own item
-        QCOMPARE(player.defaultAction()->isEnabled(), def != kOff);
+        QCOMPARE(menu.mnuDefaultChoice->isEnabled(), def != kOff);
         engine->chapterList = chapters;
         engine->at = position;
 
@@ -124,7 +139,7 @@ private Q_SLOTS:
         QCOMPARE(files.size(), played.isEmpty() ? 1 : 2);
         if (!played.isEmpty()) {
             QCOMPARE(files.last(), played);
-            QVERIFY(!player.defaultAction()->isEnabled()); // a play list has no default
+            QVERIFY(!menu.mnuDefaultChoice->isEnabled()); // a play list has no default
         }
     }
 
@@ -147,10 +162,9 @@ private Q_SLOTS:
         QWidget window;
         auto* engine = new ScriptedEngine(&window);
         engine->autoEvents = true;
-        QMenu* actions = (new QMenuBar(&window))->addMenu(QStringLiteral("Action"));
-        QAction* stop = actions->addAction(QStringLiteral("Stop"));
-        stop->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-        stop->setEnabled(false); // nothing plays yet
+        const MainMenu menu = menuBarOn(window);
+        QAction* stop = menu.mnuStop;
+        QVERIFY(!stop->isEnabled()); // nothing plays yet
         PlayerState state;
         int opened = 0;
         int stops = 0;
@@ -167,7 +181,8 @@ private Q_SLOTS:
             engine->open(path);
         };
         ops.stop = stopCommand;
-        DiscMenuPlayer player(&window, state, *engine, actions, stop, ops);
+        DiscMenuPlayer player(&window, state, *engine, menu, ops);
+        wireDiscItems(menu, player);
         connect(stop, &QAction::triggered, &window, stopCommand);
         connect(stop, &QAction::triggered, &player, &DiscMenuPlayer::stopped);
         player.offerStop(stop);
@@ -175,7 +190,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&window));
 
         player.refresh();
-        player.discMenuAction()->trigger();
+        QTest::keyClick(&window, Qt::Key_D, Qt::ControlModifier);
         QVERIFY(player.active());
         QCOMPARE(opened, 1);
         QVERIFY(stop->isEnabled());
@@ -238,9 +253,7 @@ private Q_SLOTS:
         QWidget window;
         auto* engine = new ScriptedEngine(&window);
         engine->autoEvents = true;
-        QMenuBar* bar = new QMenuBar(&window);
-        QMenu* actions = bar->addMenu(QStringLiteral("Action"));
-        QAction* last = actions->addAction(QStringLiteral("last"));
+        MainMenu items = menuBarOn(window);
         PlayerState state;
         QStringList opened;
         DiscOperations ops;
@@ -249,16 +262,20 @@ private Q_SLOTS:
             opened << QFileInfo(path).fileName();
             engine->open(path);
         };
-        DiscMenuPlayer player(&window, state, *engine, actions, last, ops);
-        MainMenu menuItems;
+        DiscMenuPlayer player(&window, state, *engine, items, ops);
+        wireDiscItems(items, player);
         FileList noTracks;
         CurrentTrack current;
         TrackSteps steps(state, noTracks, current, ops);
-        TrackCommands commands(&window, menuItems, *engine, player, steps);
+        TrackCommands commands(&window, items, *engine, player, steps);
+        // The number keys as the window wires them.
+        for (int d = 0; d <= 9; ++d)
+            new QShortcut(QKeySequence(Qt::Key_0 + d), &window,
+                          [&commands, d] { commands.digit(d); });
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         player.refresh();
-        player.discMenuAction()->trigger();
+        QTest::keyClick(&window, Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(opened, QStringList{"AVSEQ01.DAT"}); // the menu's own item
         for (const QChar k : keys)
             QTest::keyClick(&window, Qt::Key(Qt::Key_0 + k.digitValue()));
