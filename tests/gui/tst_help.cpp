@@ -98,7 +98,10 @@ private Q_SLOTS:
         state->HelpPath = dir.filePath(QStringLiteral("OHelp.html"));
         ScriptedEngine engine;
         auto* help = new HelpCommands(owner, engine, *state, viewer);
+        // Set well before the rest of the wait is over: a wait that ends there never sees it.
+        bool waitedOn = false;
         QTimer::singleShot(50, [&] {
+            QTimer::singleShot(150, [&waitedOn] { waitedOn = true; });
             if (!deleted) {
                 state->Unloading = true;
                 return;
@@ -108,10 +111,8 @@ private Q_SLOTS:
             delete owner;
             state.reset();
         });
-        QElapsedTimer clock;
-        clock.start();
         help->HelpContents();
-        QVERIFY(clock.elapsed() < 250);
+        QVERIFY(!waitedOn);
         QCOMPARE(state == nullptr, deleted);
         QTest::qWait(500);
         QVERIFY(!QFile::exists(record));
