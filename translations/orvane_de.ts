@@ -1084,6 +1084,17 @@ FFmpeg %4</translation>
     </message>
 </context>
 <context>
+    <name>ResumeKeeper</name>
+    <message>
+        <source>Resumed at %1</source>
+        <translation>Fortgesetzt bei %1</translation>
+    </message>
+    <message>
+        <source>Home plays it from the beginning.</source>
+        <translation>Pos1 spielt es von Anfang an.</translation>
+    </message>
+</context>
+<context>
     <name>StripInteraction</name>
     <message>
         <source>More Tracks Found : %1 </source>
@@ -1285,6 +1296,10 @@ FFmpeg %4</translation>
     <message>
         <source>&amp;Play Loop</source>
         <translation>&amp;Endlos wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Resume where playback was left</source>
+        <translation>Dort &amp;weiterspielen, wo aufgehört wurde</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,9 @@ public:
 
     virtual ~PlayerOperations() = default;
     virtual void PlayFile(const QString& path) = 0;
+    // Plays the next file of a programme under way (continuous play, a disc's menus) as
+    // PlayFile does, from where the programme says: never where the user left it last time.
+    virtual void ContinueWith(const QString& path) { PlayFile(path); }
     // A file from outside the track list; a Video CD image is played as a disc.
     virtual void PlayOutsideFile(const QString& path) = 0;
     // Puts the Video CD image holding the file `path` names back into the image drive and

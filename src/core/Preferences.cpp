@@ -2,11 +2,12 @@
 
 #include <cmath>
 
-const std::array<Preferences::Entry, 7>& Preferences::table() {
-    static const std::array<Entry, 7> entries{{
+const std::array<Preferences::Entry, 8>& Preferences::table() {
+    static const std::array<Entry, 8> entries{{
         {AutoPlay, "AutoPlay", Kind::CheckBox, 1},
         {ContinousPlay, "ContinousPlay", Kind::CheckBox, 1},
         {LoopPlay, "LoopPlay", Kind::CheckBox, 0},
+        {Resume, "Resume", Kind::CheckBox, 1},
         {UseDrive, "UseDrive", Kind::Text, 0},
         {ShowAboutWindow, "ShowAboutWindow", Kind::Text, 0},
         {Volume, "Volume", Kind::Text, 100},

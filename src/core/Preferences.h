@@ -11,11 +11,22 @@
 // They are read from the registry once at start-up and written only when the preferences
 // are saved (settings/PreferenceStore). The drive (UseDrive) lives in the drive list; the
 // About window reads and writes ShowAboutWindow; the engine's volume and mute are kept in
-// Volume and Mute (playback/SoundMemory).
+// Volume and Mute (playback/SoundMemory). Resume, a check box of the Options dialog stored as
+// soon as it changes, turns taking up files where they were left on and off
+// (playback/ResumeKeeper).
 class Preferences : public QObject {
     Q_OBJECT
 public:
-    enum Name { AutoPlay, ContinousPlay, LoopPlay, UseDrive, ShowAboutWindow, Volume, Mute };
+    enum Name {
+        AutoPlay,
+        ContinousPlay,
+        LoopPlay,
+        Resume,
+        UseDrive,
+        ShowAboutWindow,
+        Volume,
+        Mute
+    };
     Q_ENUM(Name)
     // A check box's value is 0 or 1, stored as "0" or "1"; a text is stored as it is.
     enum class Kind { CheckBox, Text };
@@ -27,7 +38,7 @@ public:
         // UseDrive the first CD-ROM drive, ShowAboutWindow the About window shown at start.
         int design;
     };
-    static const std::array<Entry, 7>& table();
+    static const std::array<Entry, 8>& table();
     static QString storedName(Name name);
 
     explicit Preferences(QObject* parent = nullptr);
@@ -48,5 +59,5 @@ Q_SIGNALS:
     void valueChanged(Preferences::Name name, int value);
 
 private:
-    std::array<int, 3> values_{};
+    std::array<int, 4> values_{};
 };

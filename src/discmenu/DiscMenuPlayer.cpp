@@ -145,7 +145,7 @@ void DiscMenuPlayer::run(PbcNavigator::Step step) {
         starting_ = true;
         // An entry point's track is opened there, so nothing before it is shown first.
         engine_.startNextOpenAt(start);
-        ops_.PlayFile(path);
+        ops_.ContinueWith(path);
         engine_.startNextOpenAt(0); // in case playing ended before the engine opened it
         starting_ = nested;
         if (!nested && stopWhenStarted_) {

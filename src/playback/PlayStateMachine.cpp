@@ -37,7 +37,8 @@ bool PlayStateMachine::hasNextTrack() const {
 }
 
 void PlayStateMachine::playNextTrack() {
-    ops_.PlayFile(paths::join(state_.TrackFolder, fileList_.entries().at(current_.index() + 1)));
+    ops_.ContinueWith(
+        paths::join(state_.TrackFolder, fileList_.entries().at(current_.index() + 1)));
 }
 
 // What continuous or loop play goes on with at the end of the loaded media, by the tick's

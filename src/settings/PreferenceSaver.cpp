@@ -37,16 +37,24 @@ void PreferenceSaver::flush() {
 }
 
 std::optional<QString> PreferenceSaver::unsaved(const QString& name) const {
+    return unsaved(modRegistry::PreferencesKey, name);
+}
+
+std::optional<QString> PreferenceSaver::unsaved(const QString& key, const QString& name) const {
     for (const Entry& e : pending_)
-        if (e.name == name) return e.text;
+        if (e.key == key && e.name == name) return e.text;
     return std::nullopt;
 }
 
 void PreferenceSaver::store(const Values& values) {
+    storeUnder(modRegistry::PreferencesKey, values);
+}
+
+void PreferenceSaver::storeUnder(const QString& key, const Values& values) {
     if (!waiting()) waitingSince_.start();
     for (const auto& [name, text] : values) {
-        pending_.removeIf([&](const Entry& e) { return e.name == name; });
-        pending_.append(Entry{name, text, ++serial_});
+        pending_.removeIf([&](const Entry& e) { return e.key == key && e.name == name; });
+        pending_.append(Entry{key, name, text, ++serial_});
     }
     // Values waiting for the lock, or stored while others are written, go with the next try.
     if (retry_.isActive() || worker_) return;
@@ -59,8 +67,10 @@ PreferenceSaver::Outcome PreferenceSaver::write(const QList<Entry>& batch) {
     const winreg::LockPatience noWait(std::chrono::milliseconds::zero());
     Outcome outcome;
     for (const Entry& e : batch) {
-        const long rc =
-            WriteRegValue(HKEY_CURRENT_USER, PreferencesKey, e.name, RegValue(e.text), REG_SZ);
+        // The preferences key is the program's to make at start-up; a key of another use is
+        // made with its first value.
+        if (e.key != PreferencesKey) EnsureRegKey(HKEY_CURRENT_USER, e.key);
+        const long rc = WriteRegValue(HKEY_CURRENT_USER, e.key, e.name, RegValue(e.text), REG_SZ);
         if (rc == winreg::ERROR_LOCK_VIOLATION) {
             outcome.locked = true;
             break;

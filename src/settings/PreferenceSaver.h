@@ -34,10 +34,13 @@ public:
     // Writes the values in order, as soon as it can. Values still waiting under the same
     // name are replaced, so the newest choice is the one stored.
     void store(const Values& values);
+    // The same for values of another key under HKEY_CURRENT_USER, made when it is missing.
+    void storeUnder(const QString& key, const Values& values);
     // Whether values wait to be written, or are being written.
     bool waiting() const { return !pending_.isEmpty() || worker_; }
     // The text stored under `name` that is not written yet; nothing when none waits.
     std::optional<QString> unsaved(const QString& name) const;
+    std::optional<QString> unsaved(const QString& key, const QString& name) const;
     // Writes what waits at once, on this thread, after the writing under way (at the end of
     // the program, and in tests before the preferences file moves). What another program
     // holds locked is left unsaved.
@@ -49,7 +52,7 @@ Q_SIGNALS:
 
 private:
     struct Entry {
-        QString name, text;
+        QString key, name, text;
         quint64 serial = 0;
     };
     // What one round of writing came to.

@@ -36,4 +36,18 @@ void storeOne(Preferences::Name name, const QString& text) {
     PreferenceSaver::instance().store({{Preferences::storedName(name), text}});
 }
 
+namespace {
+const QString kPlaces = QStringLiteral("Places");
+}
+
+QString readResumePlaces() {
+    using namespace modRegistry;
+    if (const auto text = PreferenceSaver::instance().unsaved(ResumeKey, kPlaces)) return *text;
+    return ReadRegString(HKEY_CURRENT_USER, ResumeKey, kPlaces);
+}
+
+void storeResumePlaces(const QString& text) {
+    PreferenceSaver::instance().storeUnder(modRegistry::ResumeKey, {{kPlaces, text}});
+}
+
 } // namespace PreferenceStore

@@ -60,10 +60,22 @@ frmOptions::frmOptions(QWidget* owner, Preferences& preferences, DriveListModel&
         connect(chks_[i], &QCheckBox::toggled, this,
                 [this, i](bool on) { preferences_.setValue(kBoxes[i], on ? 1 : 0); });
     }
+    // Taking files up where they were left: not a preference of the three above, so it is
+    // stored as soon as it changes rather than with them by OK.
+    chkResume_ = new QCheckBox(tr("&Resume where playback was left"), this);
+    chkResume_->setFont(font);
+    chkResume_->setGeometry(twips::rect(893, 1620, 3960, 240));
+    chkResume_->setChecked(preferences_.isOn(Preferences::Resume));
+    connect(chkResume_, &QCheckBox::toggled, this, [this](bool on) {
+        preferences_.setValue(Preferences::Resume, on ? 1 : 0);
+        PreferenceStore::storeOne(Preferences::Resume,
+                                  on ? QStringLiteral("1") : QStringLiteral("0"));
+    });
     connect(&preferences_, &Preferences::valueChanged, this,
             [this](Preferences::Name name, int value) {
                 for (int i = 0; i < 3; ++i)
                     if (kBoxes[i] == name) chks_[i]->setChecked(value == 1);
+                if (name == Preferences::Resume) chkResume_->setChecked(value == 1);
             });
 
     cmdOK_ = new QPushButton(tr("&Ok"), this);

@@ -21,6 +21,7 @@ public:
     int chks(int i) const;
     void setChks(int i, int value);
     QCheckBox* chksBox(int i) const { return chks_.at(i); }
+    QCheckBox* resumeBox() const { return chkResume_; }
     QComboBox* cbDrives() const { return cbDrives_; }
 
     // Saves the four preferences and makes the selected drive the chosen one. When another
@@ -37,6 +38,7 @@ private:
     Preferences& preferences_;
     DriveListModel& drives_;
     std::array<QCheckBox*, 3> chks_{};
+    QCheckBox* chkResume_ = nullptr;
     QComboBox* cbDrives_ = nullptr;
     QPushButton* cmdOK_ = nullptr;
     QPushButton* cmdCancel_ = nullptr;

@@ -29,6 +29,9 @@ inline constexpr long UnhandledType = -1;
 // Where the preferences live under HKEY_CURRENT_USER.
 inline const QString PreferencesKey =
     QStringLiteral("Software\\") + productName() + QStringLiteral("\\Preferences");
+// Where the places that media were left at are kept (playback/ResumeKeeper).
+inline const QString ResumeKey =
+    QStringLiteral("Software\\") + productName() + QStringLiteral("\\Resume");
 
 // A value read or to be written: nothing, a text, or a 32-bit signed number.
 class RegValue {

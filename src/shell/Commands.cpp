@@ -203,6 +203,7 @@ const QList<Row>& table() {
          [](Form1& f) { f.WMP1().setMuted(!f.WMP1().muted()); }),
         key("Full Screen and back", {QK(Qt::Key_F)},
          [](Form1& f) { runItem(f.menu.mnuFullScreen); }),
+        key("from the beginning", {QK(Qt::Key_Home)}, [](Form1& f) { f.resume_.restart(); }),
         // The digits of the keyboard and of its keypad: a track, or a choice of the disc's menu.
         digit<0>(), digit<1>(), digit<2>(), digit<3>(), digit<4>(),
         digit<5>(), digit<6>(), digit<7>(), digit<8>(), digit<9>(),

@@ -145,6 +145,7 @@ void Form1::firstActivation() {
     state.FirstActivate = false;
     tryStep([&] { help_.AboutAtStart(); });
     tryStep([&] { PreferenceStore::load(preferences); });
+    tryStep([&] { resume_.load(); });
     tryStep([&] { probe_.FillDriveList(); });
     if (unloadingAfterYield(this, state)) return;
     // Opened once for the disc probes; a failure shows later as their own message.
@@ -287,6 +288,12 @@ void Form1::dropEvent(QDropEvent* e) {
 // --- operations ---
 
 void Form1::PlayFile(const QString& path) {
+    resume_.prepare(path);
+    opener_.PlayFile(path);
+    resume_.opened();
+}
+
+void Form1::ContinueWith(const QString& path) {
     opener_.PlayFile(path);
 }
 

@@ -19,6 +19,7 @@
 #include "playback/ErrorReporter.h"
 #include "playback/MediaOpener.h"
 #include "playback/PlayStateMachine.h"
+#include "playback/ResumeKeeper.h"
 #include "playback/SoundMemory.h"
 #include "playback/TrackMenus.h"
 #include "shell/Commands.h"
@@ -87,6 +88,7 @@ public:
 
     // PlayerOperations
     void PlayFile(const QString& path) override;
+    void ContinueWith(const QString& path) override;
     void PlayOutsideFile(const QString& path) override;
     bool InsertImageHolding(const QString& path) override;
     void RefreshTrackList() override;
@@ -161,6 +163,8 @@ private:
     // No screensaver while a film plays.
     SleepInhibitor sleep_{tr("Playing a video")};
     SoundMemory sound_{*engine_};
+    // Files and disc tracks taken up where they were left.
+    ResumeKeeper resume_{*engine_, preferences};
     // The desktop's remote control (MPRIS on the session bus); last, so it goes first.
     MprisService remote_;
 };
