@@ -29,16 +29,15 @@ void MpvAudio::setMuted(bool on) {
 
 void MpvAudio::setSpeed(double factor) {
     if (!std::isfinite(factor))
-        throw Failure(
-            QCoreApplication::translate("MpvEngine", "There is no speed %1.").arg(factor));
+        throw Failure(QCoreApplication::translate("MpvAudio", "There is no speed %1.").arg(factor));
     factor = std::clamp(factor, MediaEngine::kMinSpeed, MediaEngine::kMaxSpeed);
     if (factor == speed_) return;
     // mpv's scaletempo filter keeps the pitch (audio-pitch-correction, on by default).
     if (!core_.session->setPropertyString("speed", QByteArray::number(factor, 'f', 4)))
-        throw Failure(QCoreApplication::translate("MpvEngine", "The speed could not be changed."));
+        throw Failure(QCoreApplication::translate("MpvAudio", "The speed could not be changed."));
     speed_ = factor;
     core_.engine.showNotice(
-        QCoreApplication::translate("MpvEngine", "Speed %1x").arg(QLocale().toString(factor)),
+        QCoreApplication::translate("MpvAudio", "Speed %1x").arg(QLocale().toString(factor)),
         QString());
     Q_EMIT core_.engine.speedChanged(speed_);
 }
@@ -52,11 +51,11 @@ void MpvAudio::setChannel(int channel) {
     };
     if (channel < MediaEngine::ChannelStereo || channel > MediaEngine::ChannelRight)
         throw Failure(
-            QCoreApplication::translate("MpvEngine", "There is no audio channel %1.").arg(channel));
+            QCoreApplication::translate("MpvAudio", "There is no audio channel %1.").arg(channel));
     if (channel == channel_) return;
     if (!core_.session->setPropertyString("af", filters[channel]))
         throw Failure(
-            QCoreApplication::translate("MpvEngine", "The audio channel could not be chosen."));
+            QCoreApplication::translate("MpvAudio", "The audio channel could not be chosen."));
     channel_ = channel;
 }
 
@@ -69,5 +68,5 @@ void MpvAudio::checkOutput(const QString& currentAo) {
     warnedNoDevice_ = true;
     core_.post(MpvCore::Outgoing::Warning, WarningNoAudioDevice, 0,
                QCoreApplication::translate(
-                   "MpvEngine", "No audio output device could be opened; the sound is off."));
+                   "MpvAudio", "No audio output device could be opened; the sound is off."));
 }

@@ -13,9 +13,9 @@ class EngineChrome;
 class MpvSession;
 
 // What the libmpv engine shares with its parts (MpvAudio, MpvPosition, MpvTracks,
-// EngineChrome): the session, the chrome, the load state of the media, and the outbox of
-// the signals they send. The engine owns it, sets it up and tears it down; the parts get it
-// by reference and know the engine only as the MediaEngine its signals go out on.
+// EngineChrome): the session, the chrome, the program's hooks, the load state of the media,
+// and the outbox of the signals they send. The engine owns it, sets it up and tears it down; the
+// parts get it by reference and know the engine only as the MediaEngine its signals go out on.
 struct MpvCore {
     MpvCore(MediaEngine& owner, EngineHooks engineHooks);
     ~MpvCore();

@@ -53,19 +53,19 @@ void MpvTracks::select(const QString& kind, int id) {
     const bool sub = kind == QLatin1String("sub");
     if (!sub && kind != QLatin1String("audio"))
         throw Failure(
-            QCoreApplication::translate("MpvEngine", "There are no tracks of the kind '%1'.")
+            QCoreApplication::translate("MpvTracks", "There are no tracks of the kind '%1'.")
                 .arg(kind));
     const bool known = std::any_of(tracks_.begin(), tracks_.end(), [&](const MediaTrack& t) {
         return t.kind == kind && t.id == id;
     });
     if (!known && !(sub && id == 0))
         throw Failure(
-            (sub ? QCoreApplication::translate("MpvEngine", "There is no subtitle track %1.")
-                 : QCoreApplication::translate("MpvEngine", "There is no sound track %1."))
+            (sub ? QCoreApplication::translate("MpvTracks", "There is no subtitle track %1.")
+                 : QCoreApplication::translate("MpvTracks", "There is no sound track %1."))
                 .arg(id));
     if (!core_.session->setPropertyString(sub ? "sid" : "aid",
                                           id == 0 ? QByteArray("no") : QByteArray::number(id)))
-        throw Failure(QCoreApplication::translate("MpvEngine", "The track could not be chosen."));
+        throw Failure(QCoreApplication::translate("MpvTracks", "The track could not be chosen."));
     // mpv switches at once; the list read now shows the choice before the call returns.
     update(core_.session->property("track-list").toList());
     core_.flushSignals();
@@ -86,7 +86,7 @@ void MpvTracks::addSubtitleFile(const QString& path) {
             core.flushSignals();
             if (ok && subtitleCount() > before) return;
             Q_EMIT core.engine.subtitleFileFailed(
-                QCoreApplication::translate("MpvEngine",
+                QCoreApplication::translate("MpvTracks",
                                             "The file '%1' holds no subtitles that can be read.")
                     .arg(paths::nameOf(path)));
         });
