@@ -728,6 +728,33 @@ FFmpeg %4</translation>
     </message>
 </context>
 <context>
+    <name>MpvAudio</name>
+    <message>
+        <source>There is no speed %1.</source>
+        <translation>Es gibt kein Tempo %1.</translation>
+    </message>
+    <message>
+        <source>The speed could not be changed.</source>
+        <translation>Das Tempo konnte nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>Speed %1x</source>
+        <translation>Tempo %1x</translation>
+    </message>
+    <message>
+        <source>There is no audio channel %1.</source>
+        <translation>Es gibt keinen Audiokanal %1.</translation>
+    </message>
+    <message>
+        <source>The audio channel could not be chosen.</source>
+        <translation>Der Audiokanal konnte nicht gewählt werden.</translation>
+    </message>
+    <message>
+        <source>No audio output device could be opened; the sound is off.</source>
+        <translation>Kein Audio-Ausgabegerät konnte geöffnet werden; der Ton ist aus.</translation>
+    </message>
+</context>
+<context>
     <name>MpvEngine</name>
     <message>
         <source>its format is not recognised or the file is damaged.</source>
@@ -762,10 +789,6 @@ FFmpeg %4</translation>
         <translation>Die Datei &apos;%1&apos; kann nicht abgespielt werden: Sie braucht einen Decoder, der nicht installiert ist (%2).</translation>
     </message>
     <message>
-        <source>No audio output device could be opened; the sound is off.</source>
-        <translation>Kein Audio-Ausgabegerät konnte geöffnet werden; der Ton ist aus.</translation>
-    </message>
-    <message>
         <source>No file name was given.</source>
         <translation>Es wurde kein Dateiname angegeben.</translation>
     </message>
@@ -778,36 +801,8 @@ FFmpeg %4</translation>
         <translation>Die Datei &apos;%1&apos; ließ sich nicht innerhalb von %2 Sekunden öffnen.</translation>
     </message>
     <message>
-        <source>There is no subtitle track %1.</source>
-        <translation>Es gibt keine Untertitelspur %1.</translation>
-    </message>
-    <message>
-        <source>There is no sound track %1.</source>
-        <translation>Es gibt keine Tonspur %1.</translation>
-    </message>
-    <message>
-        <source>The track could not be chosen.</source>
-        <translation>Die Spur konnte nicht gewählt werden.</translation>
-    </message>
-    <message>
-        <source>The file &apos;%1&apos; holds no subtitles that can be read.</source>
-        <translation>Die Datei &apos;%1&apos; enthält keine lesbaren Untertitel.</translation>
-    </message>
-    <message>
         <source>No media is open.</source>
         <translation>Es ist kein Medium geöffnet.</translation>
-    </message>
-    <message>
-        <source>There are no tracks of the kind &apos;%1&apos;.</source>
-        <translation>Es gibt keine Spuren der Art &apos;%1&apos;.</translation>
-    </message>
-    <message>
-        <source>There is no audio channel %1.</source>
-        <translation>Es gibt keinen Audiokanal %1.</translation>
-    </message>
-    <message>
-        <source>The audio channel could not be chosen.</source>
-        <translation>Der Audiokanal konnte nicht gewählt werden.</translation>
     </message>
     <message>
         <source>The display size %1 is not one of 0 to 3.</source>
@@ -829,24 +824,35 @@ FFmpeg %4</translation>
         <source>The film plays without it.</source>
         <translation>Der Film läuft ohne sie.</translation>
     </message>
-    <message>
-        <source>There is no speed %1.</source>
-        <translation>Es gibt kein Tempo %1.</translation>
-    </message>
-    <message>
-        <source>The speed could not be changed.</source>
-        <translation>Das Tempo konnte nicht geändert werden.</translation>
-    </message>
-    <message>
-        <source>Speed %1x</source>
-        <translation>Tempo %1x</translation>
-    </message>
 </context>
 <context>
     <name>MpvSession</name>
     <message>
         <source>The media engine (libmpv) could not be started.</source>
         <translation>Die Medien-Engine (libmpv) konnte nicht gestartet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>MpvTracks</name>
+    <message>
+        <source>There are no tracks of the kind &apos;%1&apos;.</source>
+        <translation>Es gibt keine Spuren der Art &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>There is no subtitle track %1.</source>
+        <translation>Es gibt keine Untertitelspur %1.</translation>
+    </message>
+    <message>
+        <source>There is no sound track %1.</source>
+        <translation>Es gibt keine Tonspur %1.</translation>
+    </message>
+    <message>
+        <source>The track could not be chosen.</source>
+        <translation>Die Spur konnte nicht gewählt werden.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; holds no subtitles that can be read.</source>
+        <translation>Die Datei &apos;%1&apos; enthält keine lesbaren Untertitel.</translation>
     </message>
 </context>
 <context>

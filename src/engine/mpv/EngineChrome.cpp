@@ -1,7 +1,7 @@
 #include "EngineChrome.h"
 
 #include "ControlBar.h"
-#include "MpvEngine.h"
+#include "MpvCore.h"
 #include "MpvSession.h"
 #include "SeekBar.h"
 #include "VideoView.h"
@@ -33,11 +33,11 @@ int shiftCode(Qt::KeyboardModifiers m) {
 
 } // namespace
 
-EngineChrome::EngineChrome(MpvEngine& engine, MpvSession& session, VideoView* view,
-                           VideoView* fullView, bool pictureIsWindow)
-    : engine_(engine), session_(session), view_(view), fullView_(fullView),
-      bar_(new ControlBar(&engine)), fullBar_(new ControlBar(fullView)),
-      status_(new QLabel(&engine)) {
+EngineChrome::EngineChrome(const MpvCore& core, VideoView* view, VideoView* fullView,
+                           bool pictureIsWindow)
+    : core_(core), engine_(core.engine), view_(view), fullView_(fullView),
+      bar_(new ControlBar(&engine_)), fullBar_(new ControlBar(fullView)),
+      status_(new QLabel(&engine_)) {
     status_->setTextFormat(Qt::PlainText); // it shows file names, which may look like markup
     status_->setMinimumWidth(0);
     status_->setIndent(4);
@@ -187,7 +187,7 @@ bool EngineChrome::eventFilter(QObject* watched, QEvent* event) {
             engine_.setDisplaySize(MediaEngine::SizeDefault);
             return true;
         }
-        if (engine_.boolOption(MediaEngine::OptDoubleClickFullScreen) && engine_.hasMedia()) {
+        if (engine_.boolOption(MediaEngine::OptDoubleClickFullScreen) && core_.sized) {
             engine_.setDisplaySize(MediaEngine::SizeFullScreen);
             return true;
         }
@@ -336,7 +336,7 @@ void EngineChrome::showHelp() {
            "%2 (client API %3)\n"
            "FFmpeg %4")
             .arg(MediaEngine::kSeekStepSeconds)
-            .arg(session_.property("mpv-version").toString(), MpvSession::clientApiVersion(),
+            .arg(core_.session->property("mpv-version").toString(), MpvSession::clientApiVersion(),
                  QString::fromUtf8(av_version_info()));
     msgbox::show(&engine_, text, msgbox::Icon::Information);
 }
@@ -345,11 +345,11 @@ void EngineChrome::showProperties() {
     if (engine_.fileName().isEmpty()) return;
     QStringList lines;
     lines << tr("Properties") << QString() << tr("File: %1").arg(engine_.fileName());
-    const QSize picture = engine_.videoSize();
+    const QSize picture = core_.videoSize;
     if (picture.isValid())
         lines << tr("Picture: %1 x %2").arg(picture.width()).arg(picture.height());
-    const QString video = session_.property("video-codec").toString();
-    const QString audio = session_.property("audio-codec").toString();
+    const QString video = core_.session->property("video-codec").toString();
+    const QString audio = core_.session->property("audio-codec").toString();
     if (!video.isEmpty()) lines << tr("Video codec: %1").arg(video);
     if (!audio.isEmpty()) lines << tr("Audio codec: %1").arg(audio);
     lines << tr("Length: %1").arg(SeekBar::clock(engine_.duration()));

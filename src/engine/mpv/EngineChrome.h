@@ -7,8 +7,8 @@
 #include <optional>
 
 class ControlBar;
-class MpvEngine;
-class MpvSession;
+class MediaEngine;
+struct MpvCore;
 class QLabel;
 class QMenu;
 class VideoView;
@@ -24,11 +24,10 @@ public:
     // long without moving (not while the pointer rests on the bar).
     static constexpr int kPointerHideMs = 2000;
 
-    // The bars are made as children of the engine; the views' input is watched.
+    // The bars are made as children of the core's engine; the views' input is watched.
     // pictureIsWindow: the full-screen picture is a native window, which covers whatever
     // the toolkit draws beneath it.
-    EngineChrome(MpvEngine& engine, MpvSession& session, VideoView* view, VideoView* fullView,
-                 bool pictureIsWindow);
+    EngineChrome(const MpvCore& core, VideoView* view, VideoView* fullView, bool pictureIsWindow);
     ~EngineChrome() override;
 
     void showTimes(double position, double duration);
@@ -63,8 +62,8 @@ private:
     void hidePointer();
     void placeFullBar();
 
-    MpvEngine& engine_;
-    MpvSession& session_;
+    const MpvCore& core_; // the media's size and the session, for the properties
+    MediaEngine& engine_;
     VideoView* view_;
     VideoView* fullView_;
     ControlBar* bar_;

@@ -2,13 +2,16 @@
 
 #include <QString>
 
-class MpvEngine;
+struct MpvCore;
 
 // The sound as the engine sets it: volume, mute, the channel heard and the playing speed.
 // Each change goes to mpv, to the engine's bar and out as the engine's signal.
 class MpvAudio {
 public:
-    explicit MpvAudio(MpvEngine& engine) : engine_(engine) {}
+    // warning() type for "no audio output device"; param is 0.
+    static constexpr int WarningNoAudioDevice = 1;
+
+    explicit MpvAudio(MpvCore& core) : core_(core) {}
 
     int volume() const { return volume_; }
     bool muted() const { return muted_; }
@@ -23,7 +26,7 @@ public:
     void checkOutput(const QString& currentAo);
 
 private:
-    MpvEngine& engine_;
+    MpvCore& core_;
     int volume_ = 100;
     bool muted_ = false;
     double speed_ = 1.0;

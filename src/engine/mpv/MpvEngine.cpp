@@ -1,7 +1,4 @@
 #include "MpvEngine.h"
-#include "MpvAudio.h"
-#include "MpvPosition.h"
-#include "MpvTracks.h"
 
 #include "EngineChrome.h"
 #include "EngineOptions.h"
@@ -20,7 +17,6 @@
 #include <QCursor>
 #include <QLocale>
 #include <QPainter>
-#include <QPointer>
 #include <QVariantMap>
 #include <QWindow>
 #include <algorithm>
@@ -51,23 +47,21 @@ QString errorReason(int error) {
 } // namespace
 
 MpvEngine::MpvEngine(EngineHooks hooks, QWidget* parent)
-    : MediaEngine(parent), hooks_(std::move(hooks)),
-      position_(std::make_unique<MpvPosition>(*this)), audio_(std::make_unique<MpvAudio>(*this)),
-      tracks_(std::make_unique<MpvTracks>(*this)) {
+    : MediaEngine(parent), core_(*this, std::move(hooks)) {
     for (const auto& o : engine_options::table)
         options_[o.id] = o.initial;
 
     // mpv first: if it cannot start, no widgets exist yet that would need tearing down.
     makeSession();
-    session_->onEvent = [this](const mpv_event& e) { handleEvent(e); };
+    core_.session->onEvent = [this](const mpv_event& e) { handleEvent(e); };
     for (const Watched* w = kWatched; w->name; ++w)
-        session_->observe(w->name);
+        core_.session->observe(w->name);
     // All pending events are turned into state changes and queued signals before any
     // signal goes out. A handler that yields may re-enter the drain; it then pulls the
     // newer events behind the queued ones, so signals keep their order and none goes out
     // twice.
-    session_->onDrained = [this] { flushSignals(); };
-    session_->onFrame = [this] { renderFrame(); };
+    core_.session->onDrained = [this] { core_.flushSignals(); };
+    core_.session->onFrame = [this] { renderFrame(); };
 
     view_ = new VideoView(this);
     fullView_ = std::make_unique<VideoView>();
@@ -76,24 +70,25 @@ MpvEngine::MpvEngine(EngineHooks hooks, QWidget* parent)
     fullView_->setFocusPolicy(Qt::StrongFocus);
     const VideoView::Renderer renderer = [this](unsigned char* pixels, QSize size,
                                                 qsizetype stride) {
-        return session_->renderInto(pixels, size, stride);
+        return core_.session->renderInto(pixels, size, stride);
     };
     for (VideoView* v : {view_, fullView_.get()}) {
-        connect(v, &VideoView::needsFrame, session_.get(), &MpvSession::requestFrame);
-        if (!session_->glFrames()) v->setRenderer(renderer);
+        connect(v, &VideoView::needsFrame, core_.session.get(), &MpvSession::requestFrame);
+        if (!core_.session->glFrames()) v->setRenderer(renderer);
     }
-    if (!session_->glFrames() && ShmPicture::available()) {
+    if (!core_.session->glFrames() && ShmPicture::available()) {
         shmPicture_ = new ShmPicture(renderer, view_);
         shmFullPicture_ = new ShmPicture(renderer, fullView_.get());
     }
-    if (GlFrames* frames = session_->glFrames()) {
+    if (GlFrames* frames = core_.session->glFrames()) {
         glPicture_ = new GlPicture(*frames, view_);
         glFullPicture_ = new GlPicture(*frames, fullView_.get());
         for (GlPicture* p : {glPicture_, glFullPicture_})
-            connect(p, &QOpenGLWidget::frameSwapped, session_.get(), &MpvSession::reportSwap);
+            connect(p, &QOpenGLWidget::frameSwapped, core_.session.get(), &MpvSession::reportSwap);
     }
-    chrome_ = std::make_unique<EngineChrome>(*this, *session_, view_, fullView_.get(),
-                                             shmFullPicture_ != nullptr);
+    chrome_ =
+        std::make_unique<EngineChrome>(core_, view_, fullView_.get(), shmFullPicture_ != nullptr);
+    core_.chrome = chrome_.get();
     openTimer_.setSingleShot(true);
     openTimer_.setInterval(kOpenTimeoutMs);
     connect(&openTimer_, &QTimer::timeout, this, &MpvEngine::openTimedOut);
@@ -104,6 +99,7 @@ MpvEngine::MpvEngine(EngineHooks hooks, QWidget* parent)
 }
 
 MpvEngine::~MpvEngine() {
+    core_.chrome = nullptr;
     chrome_.reset();
     for (VideoView* v : {view_, fullView_.get()})
         v->setRenderer(nullptr);
@@ -115,22 +111,22 @@ MpvEngine::~MpvEngine() {
     fullView_.reset();
     glFullPicture_ = nullptr;
     shmFullPicture_ = nullptr;
-    session_.reset();
+    core_.session.reset();
 }
 
 void MpvEngine::makeSession() {
     const render_path::Path path = render_path::current();
     try {
-        session_ = std::make_unique<MpvSession>(path);
+        core_.session = std::make_unique<MpvSession>(path);
     } catch (const Failure&) {
         if (path == render_path::Path::Software) throw;
         qWarning("OpenGL could not be set up for the picture; it is drawn in software");
-        session_ = std::make_unique<MpvSession>(render_path::Path::Software);
+        core_.session = std::make_unique<MpvSession>(render_path::Path::Software);
     }
 }
 
 bool MpvEngine::drawsWithOpenGL() const {
-    return session_->glFrames() != nullptr;
+    return core_.session->glFrames() != nullptr;
 }
 
 bool MpvEngine::drawsToSharedMemory() const {
@@ -139,47 +135,12 @@ bool MpvEngine::drawsToSharedMemory() const {
 
 // --- events ---
 
-void MpvEngine::post(Outgoing::Kind kind, int a, int b, const QString& text) {
-    outbox_.push_back({kind, a, b, text});
-}
-
-void MpvEngine::flushSignals() {
-    const QPointer<MpvEngine> alive(this);
-    while (alive && !outbox_.empty()) {
-        const Outgoing o = std::move(outbox_.front());
-        outbox_.pop_front(); // before emitting: the handler may flush again
-        switch (o.kind) {
-        case Outgoing::Ready:
-            Q_EMIT readyStateChanged(o.a);
-            break;
-        case Outgoing::PlayState:
-            Q_EMIT playStateChanged(o.a, o.b);
-            break;
-        case Outgoing::End:
-            Q_EMIT endOfStream(o.a);
-            break;
-        case Outgoing::Error:
-            Q_EMIT error();
-            break;
-        case Outgoing::Warning:
-            Q_EMIT warning(o.a, o.b, o.text);
-            break;
-        case Outgoing::Tracks:
-            Q_EMIT tracksChanged();
-            break;
-        case Outgoing::Followed:
-            Q_EMIT followed(o.text);
-            break;
-        }
-    }
-}
-
 void MpvEngine::handleEvent(const mpv_event& e) {
     switch (e.event_id) {
     case MPV_EVENT_START_FILE: {
         const int64_t id = static_cast<const mpv_event_start_file*>(e.data)->playlist_entry_id;
         if (id == entryId_)
-            started_ = true;
+            core_.started = true;
         else if (id >= 0 && id == followingId_)
             takeOverFollowing();
         break;
@@ -187,26 +148,27 @@ void MpvEngine::handleEvent(const mpv_event& e) {
     case MPV_EVENT_HOOK: {
         const auto* hook = static_cast<const mpv_event_hook*>(e.data);
         const uint64_t id = hook->id;
-        if (started_ && !loaded_ && std::strcmp(hook->name, "on_load") == 0) handleLoad();
-        if (started_ && !loaded_ && std::strcmp(hook->name, "on_preloaded") == 0) handlePreloaded();
-        session_->continueHook(id);
+        if (core_.started && !loaded_ && std::strcmp(hook->name, "on_load") == 0) handleLoad();
+        if (core_.started && !loaded_ && std::strcmp(hook->name, "on_preloaded") == 0)
+            handlePreloaded();
+        core_.session->continueHook(id);
         break;
     }
     case MPV_EVENT_FILE_LOADED:
-        if (started_) loaded_ = true;
+        if (core_.started) loaded_ = true;
         break;
     case MPV_EVENT_PLAYBACK_RESTART:
         // Sent once the first frames are decoded, and after every seek. Waiting for it
         // rather than FILE_LOADED means the video size is known, and a file that loads
         // but decodes nothing never counts as ready.
-        position_->restarted();
-        if (loaded_ && readyState_ == ReadyLoading) completeLoading();
+        position_.restarted();
+        if (loaded_ && core_.readyState == ReadyLoading) completeLoading();
         break;
     case MPV_EVENT_END_FILE: {
         const auto* end = static_cast<const mpv_event_end_file*>(e.data);
         // keep-open=always keeps a finished file loaded, so only errors end ours.
         if (end->playlist_entry_id != entryId_ || end->reason != MPV_END_FILE_REASON_ERROR) break;
-        const QString name = paths::nameOf(fileName_);
+        const QString name = paths::nameOf(core_.fileName);
         failLoading(MpvSession::errorString(end->error),
                     tr("The file '%1' could not be played: %2").arg(name, errorReason(end->error)));
         break;
@@ -227,22 +189,23 @@ void MpvEngine::handleEvent(const mpv_event& e) {
 void MpvEngine::unload() {
     openTimer_.stop();
     // At once, like the pause: a queued stop would end a file opened right after.
-    if (entryId_ >= 0) session_->commandResult({"stop"});
+    if (entryId_ >= 0) core_.session->commandResult({"stop"});
     entryId_ = -1;
     replacing_ = false;
     following_.clear(); // mpv's stop empties its playlist
     followingUrl_.clear();
     followingId_ = -1;
-    started_ = loaded_ = atEnd_ = hasAudio_ = sized_ = highResolutionStill_ = false;
-    fileName_.clear();
+    core_.started = loaded_ = core_.atEnd = core_.hasAudio = core_.sized = highResolutionStill_ =
+        false;
+    core_.fileName.clear();
     url_.clear();
-    videoSize_ = QSize();
-    position_->reset();
-    tracks_->clear();
-    const int oldReady = readyState_;
+    core_.videoSize = QSize();
+    position_.reset();
+    tracks_.clear();
+    const int oldReady = core_.readyState;
     setPlayStateQueued(Closed);
-    readyState_ = ReadyNone;
-    if (oldReady != ReadyNone) post(Outgoing::Ready, ReadyNone);
+    core_.readyState = ReadyNone;
+    if (oldReady != ReadyNone) core_.post(Outgoing::Ready, ReadyNone);
     clearFrame();
     chrome_->showMediaLoaded(false);
     updateFullScreenWindow();
@@ -251,17 +214,17 @@ void MpvEngine::unload() {
 }
 
 void MpvEngine::reachedEnd() {
-    atEnd_ = true;
+    core_.atEnd = true;
     setPlayStateQueued(Stopped); // the state change goes out before endOfStream
-    post(Outgoing::End, 0);
+    core_.post(Outgoing::End, 0);
 }
 
 void MpvEngine::setPlayStateQueued(int state) {
     if (state == playState_) return;
     const int old = playState_;
     playState_ = state;
-    position_->follow(state == Playing);
-    post(Outgoing::PlayState, old, state);
+    position_.follow(state == Playing);
+    core_.post(Outgoing::PlayState, old, state);
     chrome_->showPlaying(state == Playing);
     chrome_->updateStatus();
 }
@@ -271,56 +234,56 @@ void MpvEngine::setPlayStateQueued(int state) {
 void MpvEngine::setFileName(const QString& path) {
     if (!path.isEmpty()) return open(path);
     unload();
-    flushSignals();
+    core_.flushSignals();
 }
 
 void MpvEngine::play() {
-    if (fileName_.isEmpty()) throw Failure(tr("No media is open."));
-    if (readyState_ == ReadyLoading) {
+    if (core_.fileName.isEmpty()) throw Failure(tr("No media is open."));
+    if (core_.readyState == ReadyLoading) {
         startState_ = Playing;
-        session_->setPaused(false);
+        core_.session->setPaused(false);
         return;
     }
     if (playState_ == Playing) return;
-    if (atEnd_) position_->seekTo(0);
-    session_->setPaused(false);
+    if (core_.atEnd) position_.seekTo(0);
+    core_.session->setPaused(false);
     setPlayStateQueued(Playing);
-    flushSignals();
+    core_.flushSignals();
 }
 
 void MpvEngine::pause() {
-    if (fileName_.isEmpty()) throw Failure(tr("No media is open."));
-    if (readyState_ == ReadyLoading) {
+    if (core_.fileName.isEmpty()) throw Failure(tr("No media is open."));
+    if (core_.readyState == ReadyLoading) {
         startState_ = Paused;
-        session_->setPaused(true);
+        core_.session->setPaused(true);
         return;
     }
     if (playState_ != Playing) return;
-    session_->setPaused(true);
+    core_.session->setPaused(true);
     setPlayStateQueued(Paused);
-    flushSignals();
+    core_.flushSignals();
 }
 
 void MpvEngine::stop() {
-    if (fileName_.isEmpty()) throw Failure(tr("No media is open."));
-    session_->setPaused(true);
-    if (readyState_ == ReadyLoading) {
+    if (core_.fileName.isEmpty()) throw Failure(tr("No media is open."));
+    core_.session->setPaused(true);
+    if (core_.readyState == ReadyLoading) {
         startState_ = Stopped;
         return;
     }
-    position_->seekTo(0);
+    position_.seekTo(0);
     setPlayStateQueued(Stopped);
-    flushSignals();
+    core_.flushSignals();
 }
 
 void MpvEngine::selectTrack(const QString& kind, int id) {
-    if (readyState_ != ReadyComplete) throw Failure(tr("No media is open."));
-    tracks_->select(kind, id);
+    if (core_.readyState != ReadyComplete) throw Failure(tr("No media is open."));
+    tracks_.select(kind, id);
 }
 
 void MpvEngine::addSubtitleFile(const QString& path) {
-    if (readyState_ != ReadyComplete) throw Failure(tr("No media is open."));
-    tracks_->addSubtitleFile(path);
+    if (core_.readyState != ReadyComplete) throw Failure(tr("No media is open."));
+    tracks_.addSubtitleFile(path);
 }
 
 // --- options ---

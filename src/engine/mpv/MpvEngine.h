@@ -3,6 +3,10 @@
 #include "CodecProbe.h"
 #include "EngineHooks.h"
 #include "EngineSizing.h"
+#include "MpvAudio.h"
+#include "MpvCore.h"
+#include "MpvPosition.h"
+#include "MpvTracks.h"
 #include "engine/MediaEngine.h"
 
 #include <QList>
@@ -11,16 +15,11 @@
 #include <QVariant>
 #include <algorithm>
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <memory>
 
 class EngineChrome;
-class MpvAudio;
-class MpvPosition;
-class MpvTracks;
 class GlPicture;
-class MpvSession;
 class ShmPicture;
 class VideoView;
 struct mpv_event;
@@ -31,9 +30,12 @@ struct mpv_event;
 // thread. This class keeps the engine's contract: load states, the order of its signals,
 // missing codecs and error texts, the size it takes (worked out by engine_sizing). Its
 // capabilities are parts of its own: the sound (MpvAudio), the position and seeks
-// (MpvPosition), tracks and chapters (MpvTracks); loading is in MpvLoading.cpp and
-// MpvFollowing.cpp, the picture paths in MpvPicture.cpp, the properties it follows in
-// MpvProperties.cpp. The bars, keys, menu and dialogs around the picture are EngineChrome's.
+// (MpvPosition), tracks and chapters (MpvTracks), and the bars, keys, menu and dialogs
+// around the picture (EngineChrome); the contract's calls for them are one-line hand-overs
+// below. The parts know nothing of this class: they share an MpvCore with it (the session,
+// the load state, the outbox of signals) and send their signals on the MediaEngine.
+// Loading is in MpvLoading.cpp and MpvFollowing.cpp, the picture paths in MpvPicture.cpp,
+// the properties it follows in MpvProperties.cpp.
 //
 // mouseMoved gives x and y in pixels of the picture, button as 1/2/4 for left/right/middle
 // and shift as 1/2/4 for Shift/Ctrl/Alt.
@@ -44,7 +46,7 @@ class MpvEngine final : public MediaEngine {
     Q_OBJECT
 public:
     // warning() type for "no audio output device"; param is 0.
-    static constexpr int WarningNoAudioDevice = 1;
+    static constexpr int WarningNoAudioDevice = MpvAudio::WarningNoAudioDevice;
 
     explicit MpvEngine(EngineHooks hooks = {}, QWidget* parent = nullptr);
     ~MpvEngine() override;
@@ -58,13 +60,13 @@ public:
     QString followingMedia() const override { return following_; }
     void showDialog(int which) override;
 
-    QString fileName() const override { return fileName_; }
+    QString fileName() const override { return core_.fileName; }
     void setFileName(const QString& path) override;
     int playState() const override { return playState_; }
     int displaySize() const override { return displaySize_; }
     void setDisplaySize(int size) override;
     void setSizeLimit(QSize room) override;
-    int readyState() const override { return readyState_; }
+    int readyState() const override { return core_.readyState; }
 
     int codecCount() const override { return static_cast<int>(codecs_.size()); }
     QString codecDescription(int index) const override;
@@ -72,7 +74,7 @@ public:
     QString errorCode() const override { return errorCode_; }
     QString errorDescription() const override { return errorDescription_; }
     void showNotice(const QString& text, const QString& details) override;
-    QList<MediaTrack> tracks() const override;
+    QList<MediaTrack> tracks() const override { return tracks_.list(); }
     void selectTrack(const QString& kind, int id) override;
     void addSubtitleFile(const QString& path) override;
 
@@ -86,24 +88,24 @@ public:
     void setOpenTimeout(int ms) { openTimer_.setInterval(ms); }
 
     // Seconds into the media, as mpv last reported it, and its length.
-    double position() const override;
-    double duration() const override;
-    void seekTo(double seconds) override;
-    void seekBy(double delta) override;
-    bool hasVideo() const override { return sized_ && videoSize_.isValid(); }
-    QList<double> chapters() const override;
-    void stepChapter(int step) override;
-    int audioChannel() const override;
-    void setAudioChannel(int channel) override;
-    double speed() const override;
-    void setSpeed(double factor) override;
-    int volume() const override;
-    void setVolume(int percent) override;
-    bool muted() const override;
-    void setMuted(bool on) override;
+    double position() const override { return position_.position(); }
+    double duration() const override { return position_.duration(); }
+    void seekTo(double seconds) override { position_.seekTo(seconds); }
+    void seekBy(double delta) override { position_.seekBy(delta); }
+    bool hasVideo() const override { return core_.sized && core_.videoSize.isValid(); }
+    QList<double> chapters() const override { return tracks_.chapters(); }
+    void stepChapter(int step) override { position_.stepChapter(tracks_.chapters(), step); }
+    int audioChannel() const override { return audio_.channel(); }
+    void setAudioChannel(int channel) override { audio_.setChannel(channel); }
+    double speed() const override { return audio_.speed(); }
+    void setSpeed(double factor) override { audio_.setSpeed(factor); }
+    int volume() const override { return audio_.volume(); }
+    void setVolume(int percent) override { audio_.setVolume(percent); }
+    bool muted() const override { return audio_.muted(); }
+    void setMuted(bool on) override { audio_.setMuted(on); }
     // Media are loaded and sized: the picture's size, invalid for sound alone, applies.
-    bool hasMedia() const { return sized_; }
-    QSize videoSize() const { return videoSize_; }
+    bool hasMedia() const { return core_.sized; }
+    QSize videoSize() const { return core_.videoSize; }
 
     // Where the picture is drawn, in this widget's coordinates (inside the video border).
     QRect pictureRect() const;
@@ -118,18 +120,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The parts that keep one capability each, on the engine's session and signals.
-    friend class MpvAudio;
-    friend class MpvPosition;
-    friend class MpvTracks;
-
-    // A signal waiting in the outbox; see flushSignals().
-    struct Outgoing {
-        enum Kind { Ready, PlayState, End, Error, Warning, Tracks, Followed } kind;
-        int a = 0;
-        int b = 0;
-        QString text;
-    };
+    using Outgoing = MpvCore::Outgoing;
 
     void handleEvent(const mpv_event& event);
 
@@ -158,8 +149,6 @@ private:
     void dropFollowing();
     void reachedEnd();
     void openTimedOut();
-    void post(Outgoing::Kind kind, int a = 0, int b = 0, const QString& text = {});
-    void flushSignals();
     void setPlayStateQueued(int state);
 
     void makeSession();
@@ -176,8 +165,12 @@ private:
     void applyOptions();
     void updateFullScreenWindow();
 
-    const EngineHooks hooks_;
-    std::unique_ptr<MpvSession> session_;
+    // The session, the chrome, the load state and the outbox the parts share.
+    MpvCore core_;
+    // The parts that keep one capability each, on the core.
+    MpvPosition position_{core_};
+    MpvAudio audio_{core_};
+    MpvTracks tracks_{core_};
     VideoView* view_ = nullptr;
     std::unique_ptr<VideoView> fullView_;  // top-level, shown for DisplaySize 3
     GlPicture* glPicture_ = nullptr;       // over view_, on the OpenGL path
@@ -186,9 +179,7 @@ private:
     ShmPicture* shmFullPicture_ = nullptr; // over fullView_, in software under X11
     std::unique_ptr<EngineChrome> chrome_;
 
-    QString fileName_;
     int playState_ = Closed;
-    int readyState_ = ReadyNone;
     int displaySize_ = SizeDefault;
     QSize sizeLimit_;          // empty: none
     int startState_ = Playing; // the state to enter once loading completes
@@ -203,22 +194,13 @@ private:
 
     // Which mpv playlist entry is ours; events of entries replaced since are ignored.
     int64_t entryId_ = -1;
-    bool started_ = false; // START_FILE of our entry seen
-    bool loaded_ = false;  // FILE_LOADED of our entry seen
-    bool atEnd_ = false;
-    bool hasAudio_ = false;
-    bool sized_ = false; // videoSize_ describes the media; else the design size applies
-    QString url_;        // what mpv was told to load for fileName_
-    QSize videoSize_;    // display size of the video; invalid for audio only
+    bool loaded_ = false;              // FILE_LOADED of our entry seen
+    QString url_;                      // what mpv was told to load for the file name
     bool highResolutionStill_ = false; // a Video CD's, shown at its disc's size
-    std::unique_ptr<MpvPosition> position_;
-    std::unique_ptr<MpvAudio> audio_;
-    std::unique_ptr<MpvTracks> tracks_;
 
     QString errorCode_;
     QString errorDescription_;
     QList<codec_probe::MissingCodec> codecs_;
     std::map<int, long> options_;
-    std::deque<Outgoing> outbox_;
     QTimer openTimer_;
 };

@@ -16,12 +16,12 @@ void MpvEngine::setFollowingMedia(const QString& path) {
     if (path == following_) return;
     dropFollowing();
     if (path.isEmpty() || !following_.isEmpty()) return;
-    if (fileName_.isEmpty()) throw Failure(tr("No media is open."));
-    const QString url = hooks_.urlForPath ? hooks_.urlForPath(path) : path;
+    if (core_.fileName.isEmpty()) throw Failure(tr("No media is open."));
+    const QString url = core_.hooks.urlForPath ? core_.hooks.urlForPath(path) : path;
     const bool local = url == path;
     if (local) localmedia::checkPlayable(path);
     const QVariantMap result =
-        session_
+        core_.session
             ->commandResult(
                 {"loadfile", local ? localmedia::mpvPath(path) : url.toUtf8(), "append"})
             .toMap();
@@ -36,24 +36,24 @@ void MpvEngine::setFollowingMedia(const QString& path) {
 // on its way and takes over all the same.
 void MpvEngine::dropFollowing() {
     if (followingId_ < 0) return;
-    const QVariantList entries = session_->property("playlist").toList();
+    const QVariantList entries = core_.session->property("playlist").toList();
     for (int i = 0; i < entries.size(); ++i) {
         const QVariantMap entry = entries.at(i).toMap();
         if (entry.value(QStringLiteral("id")).toLongLong() != followingId_) continue;
         if (entry.value(QStringLiteral("current")).toBool() ||
             entry.value(QStringLiteral("playing")).toBool())
             return;
-        session_->commandResult({"playlist-remove", QByteArray::number(i)});
+        core_.session->commandResult({"playlist-remove", QByteArray::number(i)});
     }
     following_.clear();
     followingUrl_.clear();
     followingId_ = -1;
     // The end may have come while mpv was to go on: it holds the last picture now, and the
     // end is reported as any other.
-    if (playState_ == Playing && readyState_ == ReadyComplete &&
-        session_->property("eof-reached").toBool()) {
+    if (playState_ == Playing && core_.readyState == ReadyComplete &&
+        core_.session->property("eof-reached").toBool()) {
         reachedEnd();
-        flushSignals();
+        core_.flushSignals();
     }
 }
 
@@ -66,10 +66,10 @@ void MpvEngine::takeOverFollowing() {
     replacing_ = true;
     const int state = playState_;
     beginLoading(path, url, entry);
-    started_ = true;
+    core_.started = true;
     // A pause that came as the end did holds.
     startState_ = state == Paused ? Paused : Playing;
-    session_->commandResult({"playlist-clear"});
-    post(Outgoing::Followed, 0, 0, path);
+    core_.session->commandResult({"playlist-clear"});
+    core_.post(Outgoing::Followed, 0, 0, path);
     chrome_->updateStatus();
 }

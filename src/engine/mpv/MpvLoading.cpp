@@ -4,11 +4,8 @@
 #include "CodecProbe.h"
 #include "EngineChrome.h"
 #include "LocalMedia.h"
-#include "MpvAudio.h"
 #include "MpvEngine.h"
-#include "MpvPosition.h"
 #include "MpvSession.h"
-#include "MpvTracks.h"
 #include "platform/Failure.h"
 #include "platform/MessageBox.h"
 #include "platform/NativeFiles.h"
@@ -43,23 +40,24 @@ QVariantMap likelySelected(const QVariantList& tracks, const QString& type) {
 // picture); loadfile's own options argument moved place between mpv's versions, this does not.
 void MpvEngine::handleLoad() {
     const QByteArray container =
-        hooks_.containerForPath ? hooks_.containerForPath(fileName_) : QByteArray();
+        core_.hooks.containerForPath ? core_.hooks.containerForPath(core_.fileName) : QByteArray();
     if (!container.isEmpty())
-        session_->setPropertyString("file-local-options/demuxer-lavf-format", container);
+        core_.session->setPropertyString("file-local-options/demuxer-lavf-format", container);
     // libavformat seeks in an MPEG program stream (a disc's track) to the first picture group
     // after the time asked for, not before it: a precise seek to an entry point's picture
     // would land on the next group. Seeking from a second earlier leaves a group before it
     // (a disc's groups last at most 0.6 s), from which mpv decodes up to the picture.
     if (container == "mpeg")
-        session_->setPropertyString("file-local-options/hr-seek-demuxer-offset", "1");
+        core_.session->setPropertyString("file-local-options/hr-seek-demuxer-offset", "1");
     if (start_ > 0)
-        session_->setPropertyString("file-local-options/start", QByteArray::number(start_, 'f', 6));
+        core_.session->setPropertyString("file-local-options/start",
+                                         QByteArray::number(start_, 'f', 6));
 }
 
 // Runs while mpv waits, after the file is opened and before decoders start: the one point
 // where a missing decoder can be told apart from a damaged file without a race.
 void MpvEngine::handlePreloaded() {
-    const QVariantList tracks = session_->property("track-list").toList();
+    const QVariantList tracks = core_.session->property("track-list").toList();
     QList<codec_probe::MissingCodec> fromTracks;
     for (const char* type : {"video", "audio"}) {
         const QVariantMap track = likelySelected(tracks, QString::fromLatin1(type));
@@ -77,17 +75,17 @@ void MpvEngine::handlePreloaded() {
     failLoading(QStringLiteral("missing codec"),
                 tr("The file '%1' cannot be played: it needs a decoder that is not "
                    "installed (%2).")
-                    .arg(paths::nameOf(fileName_), codecs_.first().description));
+                    .arg(paths::nameOf(core_.fileName), codecs_.first().description));
 }
 
 void MpvEngine::completeLoading() {
     const bool replaced = std::exchange(replacing_, false);
-    readyState_ = ReadyComplete;
+    core_.readyState = ReadyComplete;
     openTimer_.stop();
-    if (url_ == fileName_) {
+    if (url_ == core_.fileName) {
         QStringList refused;
-        for (const QString& sub : localmedia::subtitlesBeside(fileName_, &refused))
-            session_->command({"sub-add", paths::toNative(sub), "auto"});
+        for (const QString& sub : localmedia::subtitlesBeside(core_.fileName, &refused))
+            core_.session->command({"sub-add", paths::toNative(sub), "auto"});
         // Told once this event is over: a message box opened here would run inside it.
         if (!refused.isEmpty())
             QTimer::singleShot(0, this, [this, sub = refused.first()] {
@@ -95,38 +93,39 @@ void MpvEngine::completeLoading() {
                                        tr("The film plays without it."));
             });
     }
-    const QVariantList tracks = session_->property("track-list").toList();
-    tracks_->update(tracks);
-    hasAudio_ = std::any_of(tracks.begin(), tracks.end(), [](const QVariant& t) {
+    const QVariantList tracks = core_.session->property("track-list").toList();
+    tracks_.update(tracks);
+    core_.hasAudio = std::any_of(tracks.begin(), tracks.end(), [](const QVariant& t) {
         const QVariantMap m = t.toMap();
         return m.value("type").toString() == QLatin1String("audio") && m.value("selected").toBool();
     });
-    const QSize size(session_->property("dwidth").toInt(), session_->property("dheight").toInt());
-    videoSize_ = size.isEmpty() ? QSize() : size;
+    const QSize size(core_.session->property("dwidth").toInt(),
+                     core_.session->property("dheight").toInt());
+    core_.videoSize = size.isEmpty() ? QSize() : size;
     const QVariantMap video = likelySelected(tracks, QStringLiteral("video"));
     highResolutionStill_ = engine_sizing::isHighResolutionStill(video.value("codec").toString(),
                                                                 video.value("src-id").toInt(),
                                                                 video.value("demux-w").toInt());
-    position_->setDuration(session_->property("duration").toDouble());
-    tracks_->readChapters();
-    sized_ = true;
+    position_.setDuration(core_.session->property("duration").toDouble());
+    tracks_.readChapters();
+    core_.sized = true;
     // The picture of the media replaced stays until this one's first; sound alone has none.
-    if (!videoSize_.isValid()) clearFrame();
+    if (!core_.videoSize.isValid()) clearFrame();
     relayout();
     updateFullScreenWindow();
     chrome_->showMediaLoaded(true);
-    position_->refresh();
-    post(Outgoing::Ready, ReadyComplete);
+    position_.refresh();
+    core_.post(Outgoing::Ready, ReadyComplete);
     // The state the file starts in is the engine's word, whatever mpv was told before. Media
     // that replaced others in that same state report their start all the same.
-    session_->setPaused(startState_ != Playing);
+    core_.session->setPaused(startState_ != Playing);
     if (replaced && startState_ == playState_)
-        post(Outgoing::PlayState, playState_, playState_);
+        core_.post(Outgoing::PlayState, playState_, playState_);
     else
         setPlayStateQueued(startState_);
-    audio_->checkOutput(session_->property("current-ao").toString());
+    audio_.checkOutput(core_.session->property("current-ao").toString());
     chrome_->updateStatus();
-    session_->requestFrame();
+    core_.session->requestFrame();
 }
 
 // After an error the media is unloaded. Signals, in this order: playStateChanged(old, 6)
@@ -138,19 +137,19 @@ void MpvEngine::failLoading(const QString& code, const QString& description) {
     // Media replaced without a stop stop now, as if they had been stopped before the open.
     if (std::exchange(replacing_, false)) setPlayStateQueued(Stopped);
     unload();
-    post(Outgoing::Error);
+    core_.post(Outgoing::Error);
     chrome_->updateStatus();
 }
 
 void MpvEngine::open(const QString& path) {
     const double start = std::exchange(nextStart_, 0.0);
     if (path.isEmpty()) throw Failure(tr("No file name was given."));
-    const QString url = hooks_.urlForPath ? hooks_.urlForPath(path) : path;
+    const QString url = core_.hooks.urlForPath ? core_.hooks.urlForPath(path) : path;
     const bool local = url == path;
     if (local) localmedia::checkPlayable(path);
-    session_->setPaused(false); // a new file starts by itself
+    core_.session->setPaused(false); // a new file starts by itself
     const QVariantMap result =
-        session_
+        core_.session
             ->commandResult(
                 {"loadfile", local ? localmedia::mpvPath(path) : url.toUtf8(), "replace"})
             .toMap();
@@ -164,9 +163,9 @@ void MpvEngine::open(const QString& path) {
     followingUrl_.clear();
     followingId_ = -1;
     beginLoading(path, url, result.value(QStringLiteral("playlist_entry_id")).toLongLong(), start);
-    post(Outgoing::Ready, ReadyLoading);
+    core_.post(Outgoing::Ready, ReadyLoading);
     chrome_->updateStatus();
-    flushSignals();
+    core_.flushSignals();
 }
 
 // The state of media being loaded into mpv's playlist entry `entry`, to start `start` seconds
@@ -174,16 +173,16 @@ void MpvEngine::open(const QString& path) {
 void MpvEngine::beginLoading(const QString& path, const QString& url, int64_t entry, double start) {
     entryId_ = entry;
     // The missing sound device is told once a run, not at every file.
-    started_ = loaded_ = atEnd_ = hasAudio_ = false;
+    core_.started = loaded_ = core_.atEnd = core_.hasAudio = false;
     startState_ = Playing;
-    fileName_ = path;
+    core_.fileName = path;
     url_ = url;
     start_ = start;
-    position_->reset(start);
+    position_.reset(start);
     codecs_.clear();
     errorCode_.clear();
     errorDescription_.clear();
-    readyState_ = ReadyLoading;
+    core_.readyState = ReadyLoading;
     openTimer_.start();
 }
 
@@ -191,14 +190,14 @@ void MpvEngine::beginLoading(const QString& path, const QString& url, int64_t en
 // mpv may be stuck inside a system call there, so it is only asked, without waiting, to
 // stop.
 void MpvEngine::openTimedOut() {
-    if (readyState_ != ReadyLoading) return;
-    const QString name = paths::nameOf(fileName_);
+    if (core_.readyState != ReadyLoading) return;
+    const QString name = paths::nameOf(core_.fileName);
     entryId_ = -1; // whatever mpv still sends about it is ignored
-    session_->command({"stop"});
+    core_.session->command({"stop"});
     failLoading(QStringLiteral("timeout"), tr("The file '%1' did not open within %2 seconds.")
                                                .arg(name)
                                                .arg(openTimer_.interval() / 1000));
-    flushSignals();
+    core_.flushSignals();
 }
 
 // --- what was missing ---

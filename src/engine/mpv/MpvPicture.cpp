@@ -18,14 +18,14 @@ VideoView* MpvEngine::activeView() const {
 }
 
 void MpvEngine::renderFrame() {
-    if (!session_->frameDue()) return;
+    if (!core_.session->frameDue()) return;
 
     VideoView* target = activeView();
     const QWindow* window = target->window()->windowHandle();
-    if (!started_ || !target->isVisible() || target->size().isEmpty() || !window ||
+    if (!core_.started || !target->isVisible() || target->size().isEmpty() || !window ||
         !window->isExposed()) {
         // Nothing to show it on (or it is a replaced file's).
-        session_->skipFrame();
+        core_.session->skipFrame();
         return;
     }
     showPictureOn(target);
@@ -39,7 +39,7 @@ void MpvEngine::showPictureOn(VideoView* target) {
     if (GlPicture* picture = glPicture(target)) {
         // Drawn now, at the size of the picture's pixels, and shown when the picture paints.
         const QSize pixels = (QSizeF(picture->size()) * picture->devicePixelRatioF()).toSize();
-        if (!session_->renderGl(pixels)) return;
+        if (!core_.session->renderGl(pixels)) return;
         for (VideoView* v : {view_, fullView_.get()})
             glPicture(v)->setShowsPicture(v == target);
         picture->update();
@@ -75,8 +75,8 @@ void MpvEngine::clearFrame() {
 
 engine_sizing::Inputs MpvEngine::sizingInputs() const {
     engine_sizing::Inputs in;
-    in.sized = sized_;
-    in.video = videoSize_;
+    in.sized = core_.sized;
+    in.video = core_.videoSize;
     in.displaySize = displaySize_;
     in.highResolutionStill = highResolutionStill_;
     in.border = static_cast<int>(longOption(OptVideoBorder));
@@ -121,7 +121,7 @@ void MpvEngine::setDisplaySize(int size) {
     displaySize_ = size;
     relayout();
     updateFullScreenWindow();
-    session_->requestFrame();
+    core_.session->requestFrame();
     if (changed) Q_EMIT displaySizeChanged(size);
 }
 
@@ -132,7 +132,7 @@ void MpvEngine::setSizeLimit(QSize room) {
 }
 
 void MpvEngine::updateFullScreenWindow() {
-    if (displaySize_ == SizeFullScreen && sized_) {
+    if (displaySize_ == SizeFullScreen && core_.sized) {
         if (!fullView_->isVisible()) {
             fullView_->showFullScreen();
             fullView_->activateWindow();
@@ -141,5 +141,5 @@ void MpvEngine::updateFullScreenWindow() {
     } else if (fullView_->isVisible()) {
         fullView_->hide();
     }
-    session_->requestFrame();
+    core_.session->requestFrame();
 }

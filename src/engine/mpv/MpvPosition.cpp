@@ -1,16 +1,15 @@
 #include "MpvPosition.h"
 
 #include "EngineChrome.h"
-#include "MpvEngine.h"
+#include "MpvCore.h"
 #include "MpvSession.h"
-#include "MpvTracks.h"
 #include "engine/Chapters.h"
 
 #include <algorithm>
 
-MpvPosition::MpvPosition(MpvEngine& engine) : engine_(engine) {
+MpvPosition::MpvPosition(MpvCore& core) : core_(core) {
     timer_.setInterval(kRefreshMs);
-    QObject::connect(&timer_, &QTimer::timeout, &engine, [this] { refresh(); });
+    QObject::connect(&timer_, &QTimer::timeout, &core.engine, [this] { refresh(); });
 }
 
 void MpvPosition::reset(double start) {
@@ -21,14 +20,14 @@ void MpvPosition::reset(double start) {
 
 void MpvPosition::setDuration(double seconds) {
     duration_ = seconds;
-    engine_.chrome_->showTimes(position_, duration_);
+    core_.chrome->showTimes(position_, duration_);
 }
 
 void MpvPosition::refresh() {
-    if (engine_.readyState_ != MediaEngine::ReadyComplete) return;
-    const QVariant at = engine_.session_->property("time-pos");
+    if (core_.readyState != MediaEngine::ReadyComplete) return;
+    const QVariant at = core_.session->property("time-pos");
     if (at.isValid()) position_ = at.toDouble();
-    engine_.chrome_->showTimes(position_, duration_);
+    core_.chrome->showTimes(position_, duration_);
 }
 
 void MpvPosition::follow(bool playing) {
@@ -41,58 +40,35 @@ void MpvPosition::follow(bool playing) {
 }
 
 void MpvPosition::seekTo(double seconds) {
-    if (!engine_.started_) return;
+    if (!core_.started) return;
     seekTarget_ = std::max(0.0, seconds);
     if (duration_ > 0) seekTarget_ = std::min(seekTarget_, duration_);
-    engine_.session_->command({"seek", QByteArray::number(seekTarget_, 'f', 3), "absolute"});
+    core_.session->command({"seek", QByteArray::number(seekTarget_, 'f', 3), "absolute"});
     seekPending_ = true;
-    engine_.atEnd_ = false;
+    core_.atEnd = false;
 }
 
 void MpvPosition::seekBy(double delta) {
-    if (engine_.readyState_ != MediaEngine::ReadyComplete) return;
+    if (core_.readyState != MediaEngine::ReadyComplete) return;
     // Until a seek lands, the position is still the old one.
     seekTo(heading() + delta);
 }
 
-void MpvPosition::stepChapter(int step) {
-    if (engine_.readyState_ != MediaEngine::ReadyComplete) return;
-    const std::optional<double> target =
-        chapters::stepTarget(engine_.tracks_->chapters(), heading(), step);
+void MpvPosition::stepChapter(const QList<double>& chapters, int step) {
+    if (core_.readyState != MediaEngine::ReadyComplete) return;
+    const std::optional<double> target = chapters::stepTarget(chapters, heading(), step);
     if (target) seekTo(*target);
 }
 
 void MpvPosition::restarted() {
-    if (seekPending_ && engine_.readyState_ == MediaEngine::ReadyComplete) {
+    if (seekPending_ && core_.readyState == MediaEngine::ReadyComplete) {
         // Where it was asked to go, as mpv itself reports a seek: the frame it lands on may
         // lie a little past it, and presses in a row must add up to what was asked.
         position_ = seekTarget_;
-        engine_.chrome_->showTimes(position_, duration_);
-        Q_EMIT engine_.seeked(position_);
+        core_.chrome->showTimes(position_, duration_);
+        Q_EMIT core_.engine.seeked(position_);
     } else {
         refresh();
     }
     seekPending_ = false;
-}
-
-// The engine's contract, as this part keeps it.
-
-double MpvEngine::position() const {
-    return position_->position();
-}
-
-double MpvEngine::duration() const {
-    return position_->duration();
-}
-
-void MpvEngine::seekTo(double seconds) {
-    position_->seekTo(seconds);
-}
-
-void MpvEngine::seekBy(double delta) {
-    position_->seekBy(delta);
-}
-
-void MpvEngine::stepChapter(int step) {
-    position_->stepChapter(step);
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QTimer>
 
-class MpvEngine;
+struct MpvCore;
 
 // Where the media is and how long it lasts, and the seeks that move it. The position is
 // read when it is shown, a few times a second while playing, not followed frame by frame:
@@ -12,7 +13,7 @@ public:
     // How often the shown position is brought up to date while playing.
     static constexpr int kRefreshMs = 250;
 
-    explicit MpvPosition(MpvEngine& engine);
+    explicit MpvPosition(MpvCore& core);
 
     double position() const { return position_; }
     double duration() const { return duration_; }
@@ -29,7 +30,8 @@ public:
 
     void seekTo(double seconds);
     void seekBy(double delta);
-    void stepChapter(int step);
+    // To the chapter `step` from where the media are heading, of those starting at `chapters`.
+    void stepChapter(const QList<double>& chapters, int step);
     // mpv restarted playback: a seek asked for has landed, or the media started.
     void restarted();
 
@@ -37,7 +39,7 @@ private:
     // Quick presses go on from where the last one is heading.
     double heading() const { return seekPending_ ? seekTarget_ : position_; }
 
-    MpvEngine& engine_;
+    MpvCore& core_;
     QTimer timer_;
     double position_ = 0;
     double duration_ = 0;

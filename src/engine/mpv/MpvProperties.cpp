@@ -1,9 +1,6 @@
 #include "EngineChrome.h"
-#include "MpvAudio.h"
 #include "MpvEngine.h"
-#include "MpvPosition.h"
 #include "MpvSession.h"
-#include "MpvTracks.h"
 
 #include <cstring>
 
@@ -18,37 +15,38 @@ const MpvEngine::Watched MpvEngine::kWatched[] = {
 };
 
 void MpvEngine::handlePropertyChange(const char* name, const QVariant& value) {
-    if (!started_) return; // values of a file replaced since
+    if (!core_.started) return; // values of a file replaced since
     for (const Watched* w = kWatched; w->name; ++w) {
         if (std::strcmp(w->name, name) != 0) continue;
-        if (w->whileLoading || readyState_ == ReadyComplete) (this->*w->onChange)(value);
+        if (w->whileLoading || core_.readyState == ReadyComplete) (this->*w->onChange)(value);
         return;
     }
 }
 
 void MpvEngine::onDuration(const QVariant& value) {
-    position_->setDuration(value.toDouble());
+    position_.setDuration(value.toDouble());
 }
 
 void MpvEngine::onEndReached(const QVariant& value) {
-    if (position_->seekPending()) return; // from before a seek we asked for
-    atEnd_ = value.toBool();
+    if (position_.seekPending()) return; // from before a seek we asked for
+    core_.atEnd = value.toBool();
     // With media to follow, mpv goes on to them by itself.
-    if (atEnd_ && playState_ == Playing && followingId_ < 0) reachedEnd();
+    if (core_.atEnd && playState_ == Playing && followingId_ < 0) reachedEnd();
 }
 
 void MpvEngine::onDisplaySize(const QVariant&) {
-    const QSize size(session_->property("dwidth").toInt(), session_->property("dheight").toInt());
-    if (!size.isEmpty() && size != videoSize_) {
-        videoSize_ = size;
+    const QSize size(core_.session->property("dwidth").toInt(),
+                     core_.session->property("dheight").toInt());
+    if (!size.isEmpty() && size != core_.videoSize) {
+        core_.videoSize = size;
         relayout();
     }
 }
 
 void MpvEngine::onAudioOutput(const QVariant& value) {
-    audio_->checkOutput(value.toString());
+    audio_.checkOutput(value.toString());
 }
 
 void MpvEngine::onTrackList(const QVariant& value) {
-    tracks_->update(value.toList());
+    tracks_.update(value.toList());
 }

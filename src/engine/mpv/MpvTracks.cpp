@@ -2,7 +2,7 @@
 
 #include "EngineChrome.h"
 #include "LocalMedia.h"
-#include "MpvEngine.h"
+#include "MpvCore.h"
 #include "MpvSession.h"
 #include "platform/Failure.h"
 #include "platform/Paths.h"
@@ -24,23 +24,23 @@ void MpvTracks::update(const QVariantList& trackList) {
     }
     if (now == tracks_) return;
     tracks_ = now;
-    engine_.post(MpvEngine::Outgoing::Tracks);
+    core_.post(MpvCore::Outgoing::Tracks);
 }
 
 void MpvTracks::readChapters() {
     QList<double> starts;
-    if (engine_.hooks_.chaptersForPath) starts = engine_.hooks_.chaptersForPath(engine_.fileName_);
+    if (core_.hooks.chaptersForPath) starts = core_.hooks.chaptersForPath(core_.fileName);
     if (starts.isEmpty())
-        for (const QVariant& c : engine_.session_->property("chapter-list").toList())
+        for (const QVariant& c : core_.session->property("chapter-list").toList())
             starts.append(c.toMap().value(QStringLiteral("time")).toDouble());
     std::sort(starts.begin(), starts.end());
     chapters_ = starts;
-    engine_.chrome_->showChapters(chapters_);
+    core_.chrome->showChapters(chapters_);
 }
 
 void MpvTracks::clear() {
     chapters_.clear();
-    engine_.chrome_->showChapters(chapters_);
+    core_.chrome->showChapters(chapters_);
     update({});
 }
 
@@ -53,22 +53,22 @@ void MpvTracks::select(const QString& kind, int id) {
     const bool sub = kind == QLatin1String("sub");
     if (!sub && kind != QLatin1String("audio"))
         throw Failure(
-            QCoreApplication::translate("MpvEngine", "There are no tracks of the kind '%1'.")
+            QCoreApplication::translate("MpvTracks", "There are no tracks of the kind '%1'.")
                 .arg(kind));
     const bool known = std::any_of(tracks_.begin(), tracks_.end(), [&](const MediaTrack& t) {
         return t.kind == kind && t.id == id;
     });
     if (!known && !(sub && id == 0))
         throw Failure(
-            (sub ? QCoreApplication::translate("MpvEngine", "There is no subtitle track %1.")
-                 : QCoreApplication::translate("MpvEngine", "There is no sound track %1."))
+            (sub ? QCoreApplication::translate("MpvTracks", "There is no subtitle track %1.")
+                 : QCoreApplication::translate("MpvTracks", "There is no sound track %1."))
                 .arg(id));
-    if (!engine_.session_->setPropertyString(sub ? "sid" : "aid",
-                                             id == 0 ? QByteArray("no") : QByteArray::number(id)))
-        throw Failure(QCoreApplication::translate("MpvEngine", "The track could not be chosen."));
+    if (!core_.session->setPropertyString(sub ? "sid" : "aid",
+                                          id == 0 ? QByteArray("no") : QByteArray::number(id)))
+        throw Failure(QCoreApplication::translate("MpvTracks", "The track could not be chosen."));
     // mpv switches at once; the list read now shows the choice before the call returns.
-    update(engine_.session_->property("track-list").toList());
-    engine_.flushSignals();
+    update(core_.session->property("track-list").toList());
+    core_.flushSignals();
 }
 
 void MpvTracks::addSubtitleFile(const QString& path) {
@@ -76,29 +76,18 @@ void MpvTracks::addSubtitleFile(const QString& path) {
     const int before = subtitleCount();
     // mpv reads the file on its own thread; the window goes on meanwhile. The answer counts
     // only for the media it was asked for.
-    const QString media = engine_.fileName_;
-    MpvEngine& engine = engine_;
-    engine_.session_->command(
+    const QString media = core_.fileName;
+    MpvCore& core = core_;
+    core_.session->command(
         {"sub-add", localmedia::mpvPath(path), "select"},
-        [this, &engine, before, media, path](bool ok) {
-            if (engine.fileName_ != media || engine.readyState_ != MediaEngine::ReadyComplete)
-                return;
-            update(engine.session_->property("track-list").toList());
-            engine.flushSignals();
+        [this, &core, before, media, path](bool ok) {
+            if (core.fileName != media || core.readyState != MediaEngine::ReadyComplete) return;
+            update(core.session->property("track-list").toList());
+            core.flushSignals();
             if (ok && subtitleCount() > before) return;
-            Q_EMIT engine.subtitleFileFailed(
-                QCoreApplication::translate("MpvEngine",
+            Q_EMIT core.engine.subtitleFileFailed(
+                QCoreApplication::translate("MpvTracks",
                                             "The file '%1' holds no subtitles that can be read.")
                     .arg(paths::nameOf(path)));
         });
-}
-
-// The engine's contract, as this part keeps it.
-
-QList<MediaTrack> MpvEngine::tracks() const {
-    return tracks_->list();
-}
-
-QList<double> MpvEngine::chapters() const {
-    return tracks_->chapters();
 }

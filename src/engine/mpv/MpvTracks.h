@@ -6,13 +6,13 @@
 #include <QString>
 #include <QVariantList>
 
-class MpvEngine;
+struct MpvCore;
 
 // The loaded media's sound and subtitle tracks and its chapters, as the engine offers them:
 // read from mpv, chosen and added to there, with tracksChanged sent when the list changes.
 class MpvTracks {
 public:
-    explicit MpvTracks(MpvEngine& engine) : engine_(engine) {}
+    explicit MpvTracks(MpvCore& core) : core_(core) {}
 
     const QList<MediaTrack>& list() const { return tracks_; }
     const QList<double>& chapters() const { return chapters_; }
@@ -29,7 +29,7 @@ public:
 private:
     int subtitleCount() const;
 
-    MpvEngine& engine_;
+    MpvCore& core_;
     QList<MediaTrack> tracks_;
     QList<double> chapters_;
 };
