@@ -824,6 +824,34 @@ FFmpeg %4</translation>
         <source>The film plays without it.</source>
         <translation>Der Film läuft ohne sie.</translation>
     </message>
+    <message>
+        <source>unrecognized file format</source>
+        <translation>unbekanntes Dateiformat</translation>
+    </message>
+    <message>
+        <source>loading failed</source>
+        <translation>Laden fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>audio output initialization failed</source>
+        <translation>Tonausgabe konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>video output initialization failed</source>
+        <translation>Bildausgabe konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>no audio or video data played</source>
+        <translation>keine Ton- oder Bilddaten abgespielt</translation>
+    </message>
+    <message>
+        <source>missing codec</source>
+        <translation>fehlender Codec</translation>
+    </message>
+    <message>
+        <source>timeout</source>
+        <translation>Zeitüberschreitung</translation>
+    </message>
 </context>
 <context>
     <name>MpvSession</name>

@@ -45,8 +45,11 @@ QByteArray infoInFolder(const QString& folder) {
             path = paths::join(path, found);
         }
         if (path.isEmpty()) continue;
+        // Only a regular file: a FIFO or a device there would hold the reader for ever.
+        const QFileInfo info(path);
+        if (!info.isFile() || info.size() > kInfoMax) continue;
         QFile file(path);
-        if (file.size() <= kInfoMax && file.open(QIODevice::ReadOnly)) return file.readAll();
+        if (file.open(QIODevice::ReadOnly)) return file.read(kInfoMax);
     }
     return {};
 }

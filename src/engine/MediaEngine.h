@@ -91,6 +91,9 @@ public:
     virtual QString codecUrl(int index) const = 0;
     virtual QString errorCode() const = 0;
     virtual QString errorDescription() const = 0;
+    // What the decoder itself said of the error, untranslated, for the message's details;
+    // "" when there is nothing more to say.
+    virtual QString errorDetails() const { return {}; }
 
     // Time: seconds into the media and its length (0 while unknown). A seek goes to the
     // time given, or by `delta` from the last one asked for, so quick presses add up; both

@@ -46,13 +46,16 @@ Answer showReal(QWidget* owner, const Request& r) {
 
 } // namespace
 
-Answer show(QWidget* owner, const QString& text, Icon icon, Buttons buttons) {
+Answer show(QWidget* owner, const QString& text, Icon icon, Buttons buttons,
+            const QString& details) {
     Request r{QApplication::applicationDisplayName(),
               text::elideLines(text, kLongestLine),
               icon,
               buttons,
               {}};
     if (r.text != text) r.details = text;
+    if (!details.isEmpty())
+        r.details = r.details.isEmpty() ? details : r.details + QStringLiteral("\n\n") + details;
     if (r.title.isEmpty()) r.title = QApplication::applicationName();
     if (customHandler()) return customHandler()(owner, r);
     return showReal(owner, r);

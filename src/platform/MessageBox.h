@@ -17,7 +17,7 @@ struct Request {
     QString text;
     Icon icon = Icon::Critical;
     Buttons buttons = Buttons::Ok;
-    QString details; // the whole text when `text` had to be cut, else ""
+    QString details; // the whole text when `text` had to be cut, and what more the caller gave
 };
 
 // The longest line a message shows. A longer one (a file name or an address from anywhere)
@@ -28,8 +28,9 @@ inline constexpr qsizetype kLongestLine = 300;
 using Handler = std::function<Answer(QWidget* owner, const Request&)>;
 
 // Shows a modal message box titled with the program's title and waits for the answer.
+// `details`, if any, are there to be shown under the box's Show Details button.
 Answer show(QWidget* owner, const QString& text, Icon icon = Icon::Critical,
-            Buttons buttons = Buttons::Ok);
+            Buttons buttons = Buttons::Ok, const QString& details = {});
 
 // Replaces the real message box (tests); an empty handler restores it.
 void setHandler(Handler handler);

@@ -42,7 +42,9 @@ void ErrorReporter::onError() {
         const QString code = texts.value([&] { return engine_.errorCode(); }, QString());
         const QString description =
             texts.value([&] { return engine_.errorDescription(); }, QString());
-        msgbox::show(window_, tr("Error : ") + code + QStringLiteral("\r\n") + description);
+        const QString details = texts.value([&] { return engine_.errorDetails(); }, QString());
+        msgbox::show(window_, tr("Error : ") + code + QStringLiteral("\r\n") + description,
+                     msgbox::Icon::Critical, msgbox::Buttons::Ok, details);
     };
 
     const int count = steps.value([&] { return engine_.codecCount(); }, -1);

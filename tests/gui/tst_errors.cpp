@@ -13,9 +13,13 @@ private Q_SLOTS:
         PlayerFixture f;
         f.engine->state = MediaEngine::Playing;
         f.engine->display = MediaEngine::SizeFullScreen;
+        // What the decoder said goes under the box's details, not into its text.
+        f.engine->details = QStringLiteral("mpv: unrecognized file format (-17)");
         QStringList callsAtMessage;
+        QString details;
         msgbox::setHandler([&](QWidget*, const msgbox::Request& r) {
             f.messages << r.text;
+            details = r.details;
             callsAtMessage = f.engine->calls;
             return msgbox::Answer::Ok;
         });
@@ -25,6 +29,7 @@ private Q_SLOTS:
         QVERIFY(callsAtMessage.contains(QStringLiteral("size:0")));
         QVERIFY(callsAtMessage.contains(QStringLiteral("pause")));
         QCOMPARE(f.messages, QStringList{QStringLiteral("Error : E1\r\nBroken media.")});
+        QCOMPARE(details, f.engine->details);
         const MainMenu& m = f.form->menu;
         QVERIFY(m.mnuOpen->isEnabled() && m.mnuPlayVCD->isEnabled() && !m.mnuClose->isEnabled());
         QVERIFY(f.form->Timer1.isActive());

@@ -248,6 +248,10 @@ private Q_SLOTS:
         QCOMPARE(t.log, QStringList({"ready 1", "ready 0", "error"}));
         QVERIFY(!e.errorCode().isEmpty());
         QVERIFY2(e.errorDescription().contains(file), qPrintable(e.errorDescription()));
+        // The code is the program's own text; what mpv said goes to the details.
+        QVERIFY2(e.errorDetails().startsWith(QStringLiteral("mpv: ")),
+                 qPrintable(e.errorDetails()));
+        QVERIFY2(e.errorDetails().contains(e.errorCode()), qPrintable(e.errorCode()));
         QCOMPARE(e.playState(), int(MediaEngine::Closed));
         QCOMPARE(e.readyState(), int(MediaEngine::ReadyNone));
         QCOMPARE(e.fileName(), QString());

@@ -26,6 +26,7 @@ public:
     QSize limit;             // the room given by setSizeLimit; empty: none
     QStringList codecs;      // missing codecs: "description|url"
     QString code = QStringLiteral("E1"), description = QStringLiteral("Broken media.");
+    QString details; // what errorDetails() answers
     QMap<int, bool> options;
     QStringList notices;       // texts given to showNotice
     double at = 0, length = 0; // position and duration, seconds
@@ -68,6 +69,7 @@ public:
     QString codecDescription(int index) const override;
     QString codecUrl(int index) const override;
     QString errorCode() const override;
+    QString errorDetails() const override { return details; }
     QString errorDescription() const override;
     void showNotice(const QString& text, const QString& details) override;
     double position() const override { return at; }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -139,6 +140,27 @@ private Q_SLOTS:
             ResumePlaces::identityOf(other + QStringLiteral("/MPEGAV/AVSEQ03.DAT"));
         QVERIFY(another.startsWith(QStringLiteral("disc:")));
         QVERIFY(another != inImage);
+    }
+
+    // A copy whose INFO file is a FIFO (nothing ever writes to it) or a folder: not read, and
+    // its tracks known as the files they are.
+    void anInfoFileThatIsNoFileIsNotRead_data() {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("a FIFO") << true;
+        QTest::newRow("a folder") << false;
+    }
+    void anInfoFileThatIsNoFileIsNotRead() {
+        QFETCH(bool, fifo);
+        QTemporaryDir copy;
+        QDir().mkpath(copy.filePath(QStringLiteral("VCD")));
+        const QString info = copy.filePath(QStringLiteral("VCD/INFO.VCD"));
+        if (fifo)
+            QCOMPARE(mkfifo(QFile::encodeName(info).constData(), 0600), 0);
+        else
+            QVERIFY(QDir().mkpath(info));
+        const QString track = copy.filePath(QStringLiteral("MPEGAV/AVSEQ01.DAT"));
+        write(track, "track");
+        QVERIFY(ResumePlaces::identityOf(track).startsWith(QStringLiteral("file:")));
     }
 };
 

@@ -44,6 +44,24 @@ QString errorReason(int error) {
     }
 }
 
+// mpv's own short name of an error, in the user's language; mpv's text itself is English.
+QString errorName(int error) {
+    switch (error) {
+    case MPV_ERROR_UNKNOWN_FORMAT:
+        return QCoreApplication::translate("MpvEngine", "unrecognized file format");
+    case MPV_ERROR_LOADING_FAILED:
+        return QCoreApplication::translate("MpvEngine", "loading failed");
+    case MPV_ERROR_AO_INIT_FAILED:
+        return QCoreApplication::translate("MpvEngine", "audio output initialization failed");
+    case MPV_ERROR_VO_INIT_FAILED:
+        return QCoreApplication::translate("MpvEngine", "video output initialization failed");
+    case MPV_ERROR_NOTHING_TO_PLAY:
+        return QCoreApplication::translate("MpvEngine", "no audio or video data played");
+    default:
+        return MpvSession::errorString(error);
+    }
+}
+
 } // namespace
 
 MpvEngine::MpvEngine(EngineHooks hooks, QWidget* parent)
@@ -169,8 +187,11 @@ void MpvEngine::handleEvent(const mpv_event& e) {
         // keep-open=always keeps a finished file loaded, so only errors end ours.
         if (end->playlist_entry_id != entryId_ || end->reason != MPV_END_FILE_REASON_ERROR) break;
         const QString name = paths::nameOf(core_.fileName);
-        failLoading(MpvSession::errorString(end->error),
-                    tr("The file '%1' could not be played: %2").arg(name, errorReason(end->error)));
+        failLoading(errorName(end->error),
+                    tr("The file '%1' could not be played: %2").arg(name, errorReason(end->error)),
+                    QStringLiteral("mpv: %1 (%2)")
+                        .arg(MpvSession::errorString(end->error))
+                        .arg(end->error));
         break;
     }
     case MPV_EVENT_PROPERTY_CHANGE: {

@@ -73,6 +73,7 @@ public:
     QString codecUrl(int index) const override;
     QString errorCode() const override { return errorCode_; }
     QString errorDescription() const override { return errorDescription_; }
+    QString errorDetails() const override { return errorDetails_; }
     void showNotice(const QString& text, const QString& details) override;
     QList<MediaTrack> tracks() const override { return tracks_.list(); }
     void selectTrack(const QString& kind, int id) override;
@@ -142,7 +143,8 @@ private:
     void handleLoad();
     void handlePreloaded();
     void completeLoading();
-    void failLoading(const QString& code, const QString& description);
+    // `code` and `description` in the user's language; `details` what the decoder itself said.
+    void failLoading(const QString& code, const QString& description, const QString& details = {});
     void unload(); // drops the media and queues the state signals
     void beginLoading(const QString& path, const QString& url, int64_t entry, double start = 0);
     void takeOverFollowing();
@@ -200,6 +202,7 @@ private:
 
     QString errorCode_;
     QString errorDescription_;
+    QString errorDetails_;
     QList<codec_probe::MissingCodec> codecs_;
     std::map<int, long> options_;
     QTimer openTimer_;

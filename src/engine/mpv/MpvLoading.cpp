@@ -72,7 +72,7 @@ void MpvEngine::handlePreloaded() {
     codecs_ = nativefiles::status(url_).isFile ? codec_probe::missingCodecs(url_)
                                                : QList<codec_probe::MissingCodec>{};
     if (codecs_.isEmpty()) codecs_ = fromTracks;
-    failLoading(QStringLiteral("missing codec"),
+    failLoading(tr("missing codec"),
                 tr("The file '%1' cannot be played: it needs a decoder that is not "
                    "installed (%2).")
                     .arg(paths::nameOf(core_.fileName), codecs_.first().description));
@@ -131,9 +131,11 @@ void MpvEngine::completeLoading() {
 // After an error the media is unloaded. Signals, in this order: playStateChanged(old, 6)
 // if the state was not 6 already, readyStateChanged(0) if it was not 0, then error() - so
 // a handler of error() finds the engine already empty.
-void MpvEngine::failLoading(const QString& code, const QString& description) {
+void MpvEngine::failLoading(const QString& code, const QString& description,
+                            const QString& details) {
     errorCode_ = code;
     errorDescription_ = description;
+    errorDetails_ = details;
     // Media replaced without a stop stop now, as if they had been stopped before the open.
     if (std::exchange(replacing_, false)) setPlayStateQueued(Stopped);
     unload();
@@ -182,6 +184,7 @@ void MpvEngine::beginLoading(const QString& path, const QString& url, int64_t en
     codecs_.clear();
     errorCode_.clear();
     errorDescription_.clear();
+    errorDetails_.clear();
     core_.readyState = ReadyLoading;
     openTimer_.start();
 }
@@ -194,9 +197,9 @@ void MpvEngine::openTimedOut() {
     const QString name = paths::nameOf(core_.fileName);
     entryId_ = -1; // whatever mpv still sends about it is ignored
     core_.session->command({"stop"});
-    failLoading(QStringLiteral("timeout"), tr("The file '%1' did not open within %2 seconds.")
-                                               .arg(name)
-                                               .arg(openTimer_.interval() / 1000));
+    failLoading(tr("timeout"), tr("The file '%1' did not open within %2 seconds.")
+                                   .arg(name)
+                                   .arg(openTimer_.interval() / 1000));
     core_.flushSignals();
 }
 
