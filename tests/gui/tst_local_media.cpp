@@ -131,7 +131,8 @@ private Q_SLOTS:
     }
 
     // A pipe named like the clip's subtitles is not opened; a real subtitle file beside it is
-    // found, in any letter case of its extension.
+    // found, in any letter case of its extension, and one in a Subs folder beside it after
+    // it; the first is shown.
     void subtitlesBesideAreRegularFilesOnly() {
         QTemporaryDir here;
         const QString clip = here.filePath(QStringLiteral("clip.mpg"));
@@ -140,13 +141,23 @@ private Q_SLOTS:
                        0600) == 0);
         write(here.filePath(QStringLiteral("clip.ASS")), "[Script Info]\n");
         write(here.filePath(QStringLiteral("other.srt")), "1\n");
+        QDir(here.path()).mkpath(QStringLiteral("Subs"));
+        QDir(here.path()).mkpath(QStringLiteral("other"));
+        write(here.filePath(QStringLiteral("Subs/clip.srt")),
+              "1\n00:00:00,000 --> 00:00:05,000\nBeside\n");
+        write(here.filePath(QStringLiteral("other/clip.srt")), "1\n");
         QCOMPARE(localmedia::subtitlesBeside(clip),
-                 QStringList{here.filePath(QStringLiteral("clip.ASS"))});
+                 (QStringList{here.filePath(QStringLiteral("clip.ASS")),
+                              here.filePath(QStringLiteral("Subs/clip.srt"))}));
         MpvEngine e;
         playsAClip(e);
         e.open(clip);
         QTRY_COMPARE_WITH_TIMEOUT(e.playState(), int(MediaEngine::Playing), kWait);
         QTRY_VERIFY_WITH_TIMEOUT(e.position() > 0.2, kWait);
+        QStringList shown;
+        for (const MediaTrack& t : e.tracks())
+            if (t.kind == QLatin1String("sub") && t.external && t.selected) shown << t.title;
+        QCOMPARE(shown.size(), 1);
     }
 
     // Whatever does not finish opening in time ends in the error, and the engine is free.

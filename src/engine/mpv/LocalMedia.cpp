@@ -78,6 +78,7 @@ QByteArray mpvPath(const QString& path) {
 
 QStringList subtitlesBeside(const QString& path, QStringList* refused) {
     static const QStringList kinds{"srt", "ass", "ssa", "vtt", "sub"};
+    static const QStringList kFolders{"subs", "subtitles"};
     const QString media = paths::absolute(path);
     const QString folder = paths::folderOf(media);
     // The name before its last dot, and the part after it, as QFileInfo splits them.
@@ -86,21 +87,31 @@ QStringList subtitlesBeside(const QString& path, QStringList* refused) {
                                                          : name.size());
     };
     const QString base = baseOf(paths::nameOf(media));
-    QStringList names = nativefiles::names(folder).value_or(QStringList());
-    names.sort();
+    const auto sortedNames = [](const QString& in) {
+        QStringList names = nativefiles::names(in).value_or(QStringList());
+        names.sort();
+        return names;
+    };
+    // Beside the film first, then in a Subs or Subtitles folder beside it.
+    const QStringList here = sortedNames(folder);
+    QStringList places{folder};
+    for (const QString& name : here)
+        if (kFolders.contains(name.toLower())) places << paths::join(folder, name);
     QStringList found;
-    for (const QString& name : names) {
-        if (!name.contains(QLatin1Char('.')) || baseOf(name) != base ||
-            !kinds.contains(name.section(QLatin1Char('.'), -1).toLower()))
-            continue;
-        // A link counts by what it points at: a link to a FIFO is left out.
-        const QString sibling = paths::join(folder, name);
-        const nativefiles::Status s = nativefiles::status(sibling);
-        if (!s.isFile || !s.readable) continue;
-        if (subtitleRefusal(sibling).isEmpty())
-            found << sibling;
-        else if (refused)
-            *refused << sibling;
+    for (const QString& place : places) {
+        for (const QString& name : place == folder ? here : sortedNames(place)) {
+            if (!name.contains(QLatin1Char('.')) || baseOf(name) != base ||
+                !kinds.contains(name.section(QLatin1Char('.'), -1).toLower()))
+                continue;
+            // A link counts by what it points at: a link to a FIFO is left out.
+            const QString sibling = paths::join(place, name);
+            const nativefiles::Status s = nativefiles::status(sibling);
+            if (!s.isFile || !s.readable) continue;
+            if (subtitleRefusal(sibling).isEmpty())
+                found << sibling;
+            else if (refused)
+                *refused << sibling;
+        }
     }
     return found;
 }

@@ -35,8 +35,8 @@ void checkSubtitle(const QString& path);
 // that a name like "http:/x.mpg" or "av://y" that exists here opens the file.
 QByteArray mpvPath(const QString& path);
 
-// The subtitle files beside a media file that mpv would load by itself (same base name;
-// .srt, .ass, .ssa, .vtt, .sub in any letter case), regular files only: mpv's own search
+// The subtitle files beside a media file, then in a Subs or Subtitles folder beside it (same
+// base name; .srt, .ass, .ssa, .vtt, .sub in any letter case), regular files only: mpv's own search
 // would open a FIFO of that name and wait on it forever. Those subtitleRefusal() refuses are
 // left out too, and listed in `refused` when it is given.
 QStringList subtitlesBeside(const QString& path, QStringList* refused = nullptr);

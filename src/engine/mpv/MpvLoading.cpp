@@ -84,8 +84,11 @@ void MpvEngine::completeLoading() {
     openTimer_.stop();
     if (url_ == core_.fileName) {
         QStringList refused;
-        for (const QString& sub : localmedia::subtitlesBeside(core_.fileName, &refused))
-            core_.session->command({"sub-add", paths::toNative(sub), "auto"});
+        // The first is shown, as a film's own subtitles are; Subtitles > Off hides it.
+        const QStringList beside = localmedia::subtitlesBeside(core_.fileName, &refused);
+        for (const QString& sub : beside)
+            core_.session->command(
+                {"sub-add", paths::toNative(sub), sub == beside.first() ? "select" : "auto"});
         // Told once this event is over: a message box opened here would run inside it.
         if (!refused.isEmpty())
             QTimer::singleShot(0, this, [this, sub = refused.first()] {
