@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace {
 
@@ -65,6 +66,9 @@ frmOptions::frmOptions(QWidget* owner, Preferences& preferences, DriveListModel&
     chkResume_ = new QCheckBox(tr("&Resume where playback was left"), this);
     chkResume_->setFont(font);
     chkResume_->setGeometry(twips::rect(893, 1620, 3960, 240));
+    // As wide as its caption in the user's language; the dialog widens for it below.
+    chkResume_->resize(std::max(chkResume_->width(), chkResume_->sizeHint().width()),
+                       chkResume_->height());
     chkResume_->setChecked(preferences_.isOn(Preferences::Resume));
     connect(chkResume_, &QCheckBox::toggled, this, [this](bool on) {
         preferences_.setValue(Preferences::Resume, on ? 1 : 0);
@@ -105,7 +109,8 @@ frmOptions::frmOptions(QWidget* owner, Preferences& preferences, DriveListModel&
     cbDrives_->resize(std::max(twips::toPixels(795), cbDrives_->sizeHint().width()),
                       cbDrives_->sizeHint().height());
     const QSize design = twips::size(5010, 2475);
-    setFixedSize(std::max(design.width(), cbDrives_->x() + cbDrives_->width() + 12),
+    setFixedSize(std::max({design.width(), cbDrives_->x() + cbDrives_->width() + 12,
+                           chkResume_->x() + chkResume_->width() + 12}),
                  design.height());
 }
 
