@@ -27,39 +27,42 @@
 
 namespace {
 
-QString errorReason(int error) {
-    switch (error) {
-    case MPV_ERROR_UNKNOWN_FORMAT:
-        return QCoreApplication::translate("MpvEngine",
-                                           "its format is not recognised or the file is damaged.");
-    case MPV_ERROR_LOADING_FAILED:
-        return QCoreApplication::translate("MpvEngine", "it could not be read.");
-    case MPV_ERROR_AO_INIT_FAILED:
-        return QCoreApplication::translate("MpvEngine", "no audio output device could be opened.");
-    case MPV_ERROR_VO_INIT_FAILED:
-        return QCoreApplication::translate("MpvEngine", "its picture could not be shown.");
-    default:
-        return QCoreApplication::translate("MpvEngine",
-                                           "it holds no sound or picture that can be decoded.");
-    }
+// The errors a user meets, each with its short name (mpv's own English words, here in the
+// user's language) and why the file could not be played.
+struct KnownError {
+    int error;
+    const char* name;
+    const char* reason;
+};
+constexpr KnownError kKnownErrors[] = {
+    {MPV_ERROR_UNKNOWN_FORMAT, QT_TRANSLATE_NOOP("MpvEngine", "unrecognized file format"),
+     QT_TRANSLATE_NOOP("MpvEngine", "its format is not recognised or the file is damaged.")},
+    {MPV_ERROR_LOADING_FAILED, QT_TRANSLATE_NOOP("MpvEngine", "loading failed"),
+     QT_TRANSLATE_NOOP("MpvEngine", "it could not be read.")},
+    {MPV_ERROR_AO_INIT_FAILED, QT_TRANSLATE_NOOP("MpvEngine", "audio output initialization failed"),
+     QT_TRANSLATE_NOOP("MpvEngine", "no audio output device could be opened.")},
+    {MPV_ERROR_VO_INIT_FAILED, QT_TRANSLATE_NOOP("MpvEngine", "video output initialization failed"),
+     QT_TRANSLATE_NOOP("MpvEngine", "its picture could not be shown.")},
+    {MPV_ERROR_NOTHING_TO_PLAY, QT_TRANSLATE_NOOP("MpvEngine", "no audio or video data played"),
+     nullptr},
+};
+const char* const kCannotDecode =
+    QT_TRANSLATE_NOOP("MpvEngine", "it holds no sound or picture that can be decoded.");
+
+const KnownError* knownError(int error) {
+    for (const KnownError& k : kKnownErrors)
+        if (k.error == error) return &k;
+    return nullptr;
 }
 
-// mpv's own short name of an error, in the user's language; mpv's text itself is English.
 QString errorName(int error) {
-    switch (error) {
-    case MPV_ERROR_UNKNOWN_FORMAT:
-        return QCoreApplication::translate("MpvEngine", "unrecognized file format");
-    case MPV_ERROR_LOADING_FAILED:
-        return QCoreApplication::translate("MpvEngine", "loading failed");
-    case MPV_ERROR_AO_INIT_FAILED:
-        return QCoreApplication::translate("MpvEngine", "audio output initialization failed");
-    case MPV_ERROR_VO_INIT_FAILED:
-        return QCoreApplication::translate("MpvEngine", "video output initialization failed");
-    case MPV_ERROR_NOTHING_TO_PLAY:
-        return QCoreApplication::translate("MpvEngine", "no audio or video data played");
-    default:
-        return MpvSession::errorString(error);
-    }
+    const KnownError* k = knownError(error);
+    return k ? QCoreApplication::translate("MpvEngine", k->name) : MpvSession::errorString(error);
+}
+
+QString errorReason(int error) {
+    const KnownError* k = knownError(error);
+    return QCoreApplication::translate("MpvEngine", k && k->reason ? k->reason : kCannotDecode);
 }
 
 } // namespace
