@@ -1,5 +1,7 @@
 #include "Text.h"
 
+#include <cmath>
+
 namespace text {
 
 bool isDigits(QStringView s, qsizetype minDigits, qsizetype maxDigits) {
@@ -35,6 +37,11 @@ QString elideLines(const QString& s, qsizetype limit) {
         start = end + 1;
     }
     return out;
+}
+
+QString clock(double seconds) {
+    const long total = std::isfinite(seconds) && seconds > 0 ? static_cast<long>(seconds) : 0;
+    return QStringLiteral("%1:%2").arg(total / 60).arg(total % 60, 2, 10, QChar(u'0'));
 }
 
 } // namespace text

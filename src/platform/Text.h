@@ -22,4 +22,8 @@ QString elideMiddle(const QString& s, qsizetype limit);
 // Each line of `s` longer than `limit` characters cut in its middle as above.
 QString elideLines(const QString& s, qsizetype limit);
 
+// A time in media as the player shows it, "m:ss" (minutes run on past the hour); 0:00 for
+// what is no time.
+QString clock(double seconds);
+
 } // namespace text

@@ -3,20 +3,8 @@
 #include "core/Preferences.h"
 #include "engine/MediaEngine.h"
 #include "platform/Steps.h"
+#include "platform/Text.h"
 #include "settings/PreferenceStore.h"
-
-namespace {
-
-// "12:34", or "1:02:03" past an hour.
-QString clock(double seconds) {
-    const int s = int(seconds);
-    const QString minSec = QStringLiteral("%1:%2")
-                               .arg(s / 60 % 60, s >= 3600 ? 2 : 1, 10, QLatin1Char('0'))
-                               .arg(s % 60, 2, 10, QLatin1Char('0'));
-    return s >= 3600 ? QStringLiteral("%1:%2").arg(s / 3600).arg(minSec) : minSec;
-}
-
-} // namespace
 
 ResumeKeeper::ResumeKeeper(MediaEngine& engine, const Preferences& preferences, QObject* parent)
     : QObject(parent), engine_(engine), preferences_(preferences) {
@@ -71,7 +59,7 @@ void ResumeKeeper::onReadyState(int readyState) {
     const QString file = Steps().value([&] { return engine_.fileName(); }, QString());
     if (preparedAt_ && file == preparedPath_)
         tryStep([&] {
-            engine_.showNotice(tr("Resumed at %1").arg(clock(*preparedAt_)),
+            engine_.showNotice(tr("Resumed at %1").arg(text::clock(*preparedAt_)),
                                tr("Home plays it from the beginning."));
         });
     preparedAt_.reset();

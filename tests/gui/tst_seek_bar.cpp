@@ -1,5 +1,6 @@
 #include "engine/mpv/MpvEngine.h"
 #include "engine/mpv/SeekBar.h"
+#include "platform/Text.h"
 
 #include <QToolTip>
 #include <QtTest>
@@ -79,8 +80,8 @@ private Q_SLOTS:
         const QPoint at(bar_->markX(length * 0.75), bar_->height() / 2);
         QTest::mouseMove(bar_, at - QPoint(5, 0));
         QTest::mouseMove(bar_, at);
-        const QString expected = SeekBar::clock(bar_->secondsAt(at.x()));
-        QCOMPARE(expected, SeekBar::clock(length * 0.75));
+        const QString expected = text::clock(bar_->secondsAt(at.x()));
+        QCOMPARE(expected, text::clock(length * 0.75));
         QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), expected, kWait);
     }
 

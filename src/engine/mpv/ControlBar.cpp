@@ -1,6 +1,7 @@
 #include "ControlBar.h"
 
 #include "SeekBar.h"
+#include "platform/Text.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -37,7 +38,7 @@ ControlBar::ControlBar(QWidget* parent)
     seek_->setToolTip(tr("Position"));
     seek_->setAccessibleName(tr("Position"));
     time_->setAccessibleName(tr("Time"));
-    time_->setText(SeekBar::clock(0) + QStringLiteral(" / ") + SeekBar::clock(0));
+    time_->setText(text::clock(0) + QStringLiteral(" / ") + text::clock(0));
     volume_->setRange(0, 100);
     volume_->setValue(100);
     volume_->setFixedWidth(48);
@@ -96,7 +97,7 @@ void ControlBar::setTimes(double position, double duration) {
     if (seek_->maximum() != steps) seek_->setRange(0, steps);
     if (!seek_->isSliderDown())
         seek_->setValue(static_cast<int>(std::lround(std::max(0.0, position) * kSeekSteps)));
-    time_->setText(SeekBar::clock(position) + QStringLiteral(" / ") + SeekBar::clock(duration_));
+    time_->setText(text::clock(position) + QStringLiteral(" / ") + text::clock(duration_));
 }
 
 void ControlBar::setPartsShown(bool buttons, bool seekBar, bool volume) {

@@ -6,6 +6,7 @@
 #include "SeekBar.h"
 #include "VideoView.h"
 #include "platform/MessageBox.h"
+#include "platform/Text.h"
 
 #include <QActionGroup>
 #include <QContextMenuEvent>
@@ -352,6 +353,6 @@ void EngineChrome::showProperties() {
     const QString audio = core_.session->property("audio-codec").toString();
     if (!video.isEmpty()) lines << tr("Video codec: %1").arg(video);
     if (!audio.isEmpty()) lines << tr("Audio codec: %1").arg(audio);
-    lines << tr("Length: %1").arg(SeekBar::clock(engine_.duration()));
+    lines << tr("Length: %1").arg(text::clock(engine_.duration()));
     msgbox::show(&engine_, lines.join(QLatin1Char('\n')), msgbox::Icon::None);
 }

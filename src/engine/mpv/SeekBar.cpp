@@ -1,5 +1,7 @@
 #include "SeekBar.h"
 
+#include "platform/Text.h"
+
 #include <QHelpEvent>
 #include <QPainter>
 #include <QProxyStyle>
@@ -61,15 +63,10 @@ double SeekBar::secondsAt(int x) const {
     return QStyle::sliderValueFromPosition(minimum(), maximum(), x - first, span) / stepsPerSecond_;
 }
 
-QString SeekBar::clock(double seconds) {
-    const long total = std::isfinite(seconds) && seconds > 0 ? static_cast<long>(seconds) : 0;
-    return QStringLiteral("%1:%2").arg(total / 60).arg(total % 60, 2, 10, QChar('0'));
-}
-
 bool SeekBar::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip && maximum() > minimum()) {
         const auto* help = static_cast<QHelpEvent*>(event);
-        QToolTip::showText(help->globalPos(), clock(secondsAt(help->pos().x())), this);
+        QToolTip::showText(help->globalPos(), text::clock(secondsAt(help->pos().x())), this);
         return true;
     }
     return QSlider::event(event);

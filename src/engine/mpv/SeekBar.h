@@ -23,8 +23,6 @@ public:
     static QColor markColour() { return QColor(0xff, 0x8c, 0x00); }
     // The time in seconds under x (this widget's coordinates), within the bar's range.
     double secondsAt(int x) const;
-    // "m:ss", minutes unbounded: the control bar's clock and the tool tip.
-    static QString clock(double seconds);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
