@@ -695,6 +695,42 @@ FFmpeg %4</translation>
         <source>De&amp;fault Choice</source>
         <translation>Standard&amp;auswahl</translation>
     </message>
+    <message>
+        <source>A-B &amp;Loop</source>
+        <translation>A-B-Sch&amp;leife</translation>
+    </message>
+    <message>
+        <source>Nex&amp;t Frame</source>
+        <translation>Nächstes &amp;Bild</translation>
+    </message>
+    <message>
+        <source>Previ&amp;ous Frame</source>
+        <translation>V&amp;origes Bild</translation>
+    </message>
+    <message>
+        <source>Take Screens&amp;hot</source>
+        <translation>Bildsc&amp;hirmfoto aufnehmen</translation>
+    </message>
+    <message>
+        <source>Aud&amp;io Delay</source>
+        <translation>Tonve&amp;rzögerung</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Später</translation>
+    </message>
+    <message>
+        <source>&amp;Earlier</source>
+        <translation>&amp;Früher</translation>
+    </message>
+    <message>
+        <source>&amp;No Delay</source>
+        <translation>&amp;Keine Verzögerung</translation>
+    </message>
+    <message>
+        <source>De&amp;interlace</source>
+        <translation>De&amp;interlacing</translation>
+    </message>
 </context>
 <context>
     <name>Module1</name>
@@ -738,10 +774,6 @@ FFmpeg %4</translation>
         <translation>Das Tempo konnte nicht geändert werden.</translation>
     </message>
     <message>
-        <source>Speed %1x</source>
-        <translation>Tempo %1x</translation>
-    </message>
-    <message>
         <source>There is no audio channel %1.</source>
         <translation>Es gibt keinen Audiokanal %1.</translation>
     </message>
@@ -752,6 +784,29 @@ FFmpeg %4</translation>
     <message>
         <source>No audio output device could be opened; the sound is off.</source>
         <translation>Kein Audio-Ausgabegerät konnte geöffnet werden; der Ton ist aus.</translation>
+    </message>
+</context>
+<context>
+    <name>MpvControls</name>
+    <message>
+        <source>No media is open.</source>
+        <translation>Es ist kein Medium geöffnet.</translation>
+    </message>
+    <message>
+        <source>The loop could not be set.</source>
+        <translation>Die Schleife konnte nicht gesetzt werden.</translation>
+    </message>
+    <message>
+        <source>There is no delay %1.</source>
+        <translation>Eine Verzögerung %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The audio delay could not be changed.</source>
+        <translation>Die Tonverzögerung konnte nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>Deinterlacing could not be changed.</source>
+        <translation>Das Deinterlacing konnte nicht umgeschaltet werden.</translation>
     </message>
 </context>
 <context>
@@ -984,6 +1039,77 @@ FFmpeg %4</translation>
     <message>
         <source>no track table</source>
         <translation>keine Spurtabelle</translation>
+    </message>
+</context>
+<context>
+    <name>OnScreenNotes</name>
+    <message>
+        <source>Mute</source>
+        <translation>Ton aus</translation>
+    </message>
+    <message>
+        <source>Volume %1 %</source>
+        <translation>Lautstärke %1 %</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Chapter %1 / %2</source>
+        <translation>Kapitel %1 / %2</translation>
+    </message>
+    <message>
+        <source>Track %1 / %2</source>
+        <translation>Titel %1 / %2</translation>
+    </message>
+    <message>
+        <source>Left channel</source>
+        <translation>Linker Kanal</translation>
+    </message>
+    <message>
+        <source>Right channel</source>
+        <translation>Rechter Kanal</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>Speed %1x</source>
+        <translation>Tempo %1x</translation>
+    </message>
+    <message>
+        <source>A-B loop off</source>
+        <translation>A-B-Schleife aus</translation>
+    </message>
+    <message>
+        <source>Loop from A %1</source>
+        <translation>Schleife ab A %1</translation>
+    </message>
+    <message>
+        <source>Loop A %1 to B %2</source>
+        <translation>Schleife A %1 bis B %2</translation>
+    </message>
+    <message>
+        <source>Audio delay %1 ms</source>
+        <translation>Tonverzögerung %1 ms</translation>
+    </message>
+    <message>
+        <source>Deinterlacing on</source>
+        <translation>Deinterlacing an</translation>
+    </message>
+    <message>
+        <source>Deinterlacing off</source>
+        <translation>Deinterlacing aus</translation>
+    </message>
+    <message>
+        <source>Screenshot saved: %1</source>
+        <translation>Bildschirmfoto gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved to %1.</source>
+        <translation>Das Bildschirmfoto konnte nicht unter %1 gespeichert werden.</translation>
     </message>
 </context>
 <context>

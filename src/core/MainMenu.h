@@ -55,6 +55,10 @@ struct MainMenu {
     QAction* mnuSlower = nullptr;
     QAction* mnuFaster = nullptr;
     QAction* mnuNormalSpeed = nullptr;
+    // The A-B loop, frame steps, screenshots and the sound's delay.
+    QAction* mnuD16 = nullptr;
+    QAction* mnuAbLoop = nullptr;
+    QMenu* mnuAudioDelay = nullptr;
 
     QMenu* mnuSize = nullptr;
     QAction* mnu100 = nullptr;
@@ -62,6 +66,8 @@ struct MainMenu {
     QAction* mnu200 = nullptr;
     QAction* mnuD21 = nullptr;
     QAction* mnuFullScreen = nullptr;
+    QAction* mnuD22 = nullptr;
+    QAction* mnuDeinterlace = nullptr;
 
     QAction* mnuContext = nullptr;
 

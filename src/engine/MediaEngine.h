@@ -147,6 +147,33 @@ public:
     // A passing notice in the status line, with its details as the line's tooltip; it
     // stays until the engine's state next changes, or for half a minute at most.
     virtual void showNotice(const QString& text, const QString& details) = 0;
+    // A short note drawn over the picture that fades after a moment, a newer one taking its
+    // place; media without a picture show it in the status line instead.
+    virtual void showOnPicture(const QString& text) = 0;
+
+    // The A-B loop of the loaded media, in seconds: with both points set, playback goes
+    // back to A on reaching B. A negative point is unset; other media clear both.
+    struct LoopPoints {
+        double a = -1;
+        double b = -1;
+        bool operator==(const LoopPoints&) const = default;
+    };
+    virtual LoopPoints loopPoints() const = 0;
+    virtual void setLoopPoints(LoopPoints points) = 0;
+    // One frame forward (1) or back (-1), paused there; nothing without a picture.
+    virtual void stepFrame(int direction) = 0;
+    // Writes the picture shown, at its own size and without notes or subtitles, as a PNG
+    // file; screenshotTaken() tells how it went.
+    virtual void takeScreenshot(const QString& path) = 0;
+    // How much later than the picture the sound plays, in seconds (negative: earlier),
+    // within kMaxAudioDelay either way; kept across files.
+    static constexpr double kMaxAudioDelay = 10;
+    virtual double audioDelay() const = 0;
+    virtual void setAudioDelay(double seconds) = 0;
+    // Pictures the stream marks as interlaced are deinterlaced (on at the start); others
+    // pass untouched.
+    virtual bool deinterlacing() const = 0;
+    virtual void setDeinterlacing(bool on) = 0;
 
     // Numbered options.
     virtual bool boolOption(int id) const = 0;
@@ -171,4 +198,5 @@ Q_SIGNALS:
     void seeked(double seconds); // a seek has landed
     void tracksChanged();        // tracks came or went, or another one was chosen
     void subtitleFileFailed(const QString& message); // an added subtitle file was unreadable
+    void screenshotTaken(const QString& path, bool saved);
 };

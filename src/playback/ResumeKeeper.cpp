@@ -59,8 +59,9 @@ void ResumeKeeper::onReadyState(int readyState) {
     const QString file = Steps().value([&] { return engine_.fileName(); }, QString());
     if (preparedAt_ && file == preparedPath_)
         tryStep([&] {
-            engine_.showNotice(tr("Resumed at %1").arg(text::clock(*preparedAt_)),
-                               tr("Home plays it from the beginning."));
+            const QString note = tr("Resumed at %1").arg(text::clock(*preparedAt_));
+            engine_.showNotice(note, tr("Home plays it from the beginning."));
+            if (engine_.hasVideo()) engine_.showOnPicture(note);
         });
     preparedAt_.reset();
 }

@@ -4,6 +4,7 @@
 
 #include "engine/MediaEngine.h"
 #include "platform/Steps.h"
+#include "playback/Screenshots.h"
 #include "playback/SpeedSteps.h"
 #include "settings/frmOptions.h"
 
@@ -64,6 +65,35 @@ void seekBy(Form1& f, double seconds) {
 
 void volumeBy(Form1& f, int step) {
     f.WMP1().setVolume(f.WMP1().volume() + step);
+    // At the end of its range the volume does not change, and the note says so.
+    f.notes().showVolume();
+}
+
+void chooseChannel(Form1& f, int channel) {
+    f.channelMenu().choose(channel);
+    if (f.WMP1().audioChannel() == channel) f.notes().channel(channel);
+}
+
+void stepFrame(Form1& f, int direction) {
+    tryStep([&] { f.WMP1().stepFrame(direction); });
+}
+
+void takeScreenshot(Form1& f) {
+    MediaEngine& e = f.WMP1();
+    Steps steps;
+    if (!steps.value([&] { return e.hasVideo(); }, false)) return;
+    const QString path = screenshots::pathFor(e.fileName(), e.position(), screenshots::folder());
+    if (!steps.run([&] { e.takeScreenshot(path); })) f.notes().show(steps.lastError());
+}
+
+void setDeinterlacing(Form1& f) {
+    Steps steps;
+    const bool on = f.menu.mnuDeinterlace->isChecked();
+    if (steps.run([&] { f.WMP1().setDeinterlacing(on); }))
+        f.notes().deinterlacing(on);
+    else
+        f.notes().show(steps.lastError());
+    f.menu.mnuDeinterlace->setChecked(f.WMP1().deinterlacing());
 }
 
 template <int D> Row digit() {
@@ -125,22 +155,24 @@ const QList<Row>& table() {
          QT_TRANSLATE_NOOP("MenuBar", "P&revious Track"), {QK(Qt::Key_P)},
          [](Form1& f) { f.trackCommands_->PreviousTrack(); }, Remote::Previous, Disabled),
         item(&MainMenu::mnuNextChapter, QT_TRANSLATE_NOOP("MenuBar", "&Next Chapter"),
-         {QK(Qt::Key_PageDown)}, [](Form1& f) { f.chapterCommands_.NextChapter(); }, Remote::None,
-         Disabled),
+         {QK(Qt::Key_PageDown)},
+         [](Form1& f) { f.notes_.expectChapter(); f.chapterCommands_.NextChapter(); },
+         Remote::None, Disabled),
         item(&MainMenu::mnuPrevChapter,
          QT_TRANSLATE_NOOP("MenuBar", "Pre&vious Chapter"), {QK(Qt::Key_PageUp)},
-         [](Form1& f) { f.chapterCommands_.PreviousChapter(); }, Remote::None, Disabled),
+         [](Form1& f) { f.notes_.expectChapter(); f.chapterCommands_.PreviousChapter(); },
+         Remote::None, Disabled),
         separator(&MainMenu::mnuD14),
         // The media's sound tracks, filled by TrackMenus.
         submenu(&MainMenu::mnuAudio, QT_TRANSLATE_NOOP("MenuBar", "&Audio"), Disabled),
         endSubmenu(),
         submenu(&MainMenu::mnuChannel, QT_TRANSLATE_NOOP("MenuBar", "Audio &Channel")),
         check(&MainMenu::mnuStereo, QT_TRANSLATE_NOOP("MenuBar", "&Stereo"), {},
-         [](Form1& f) { f.channelMenu_.choose(MediaEngine::ChannelStereo); }, Remote::None, Checked),
+         [](Form1& f) { chooseChannel(f, MediaEngine::ChannelStereo); }, Remote::None, Checked),
         check(&MainMenu::mnuLeft, QT_TRANSLATE_NOOP("MenuBar", "&Left"), {},
-         [](Form1& f) { f.channelMenu_.choose(MediaEngine::ChannelLeft); }),
+         [](Form1& f) { chooseChannel(f, MediaEngine::ChannelLeft); }),
         check(&MainMenu::mnuRight, QT_TRANSLATE_NOOP("MenuBar", "&Right"), {},
-         [](Form1& f) { f.channelMenu_.choose(MediaEngine::ChannelRight); }),
+         [](Form1& f) { chooseChannel(f, MediaEngine::ChannelRight); }),
         endSubmenu(),
         submenu(&MainMenu::mnuSubtitles, QT_TRANSLATE_NOOP("MenuBar", "Su&btitles"), Disabled),
         check(&MainMenu::mnuSubOff, QT_TRANSLATE_NOOP("MenuBar", "&Off"), {},
@@ -158,6 +190,28 @@ const QList<Row>& table() {
         item(&MainMenu::mnuNormalSpeed, QT_TRANSLATE_NOOP("MenuBar", "&Normal Speed"),
          {QK(Qt::Key_Equal)}, [](Form1& f) { setSpeed(f, [](double) { return 1.0; }); }),
         endSubmenu(),
+        separator(&MainMenu::mnuD16),
+        item(&MainMenu::mnuAbLoop, QT_TRANSLATE_NOOP("MenuBar", "A-B &Loop"), {QK(Qt::Key_L)},
+         [](Form1& f) { f.notes_.stepLoop(); }),
+        item(nullptr, QT_TRANSLATE_NOOP("MenuBar", "Nex&t Frame"), {QK(Qt::Key_Period)},
+         [](Form1& f) { stepFrame(f, 1); }),
+        item(nullptr, QT_TRANSLATE_NOOP("MenuBar", "Previ&ous Frame"), {QK(Qt::Key_Comma)},
+         [](Form1& f) { stepFrame(f, -1); }),
+        item(nullptr, QT_TRANSLATE_NOOP("MenuBar", "Take Screens&hot"),
+         {QK(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, takeScreenshot),
+        // Ctrl and the plus or minus key of the keyboard, the equals key beside minus
+        // (plus without Shift), or the keypad's.
+        submenu(&MainMenu::mnuAudioDelay, QT_TRANSLATE_NOOP("MenuBar", "Aud&io Delay")),
+        item(nullptr, QT_TRANSLATE_NOOP("MenuBar", "&Later"),
+         {QK(Qt::CTRL | Qt::Key_Plus), QK(Qt::CTRL | Qt::Key_Equal),
+          QK(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus)},
+         [](Form1& f) { f.notes_.audioDelayBy(0.1); }),
+        item(nullptr, QT_TRANSLATE_NOOP("MenuBar", "&Earlier"),
+         {QK(Qt::CTRL | Qt::Key_Minus), QK(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus)},
+         [](Form1& f) { f.notes_.audioDelayBy(-0.1); }),
+        item(nullptr, QT_TRANSLATE_NOOP("MenuBar", "&No Delay"), {},
+         [](Form1& f) { f.notes_.resetAudioDelay(); }),
+        endSubmenu(),
 
         menu(&MainMenu::mnuSize, QT_TRANSLATE_NOOP("MenuBar", "&Size")),
         check(&MainMenu::mnu100, QT_TRANSLATE_NOOP("MenuBar", "&Default 100%"),
@@ -172,6 +226,10 @@ const QList<Row>& table() {
         check(&MainMenu::mnuFullScreen, QT_TRANSLATE_NOOP("MenuBar", "&Full Screen"),
          {QK(Qt::Key_F8), QK(Qt::Key_F11)}, [](Form1& f) { f.FullScreenCommand(); },
          Remote::FullScreen),
+        separator(&MainMenu::mnuD22),
+        // Only pictures the stream marks as interlaced are touched.
+        check(&MainMenu::mnuDeinterlace, QT_TRANSLATE_NOOP("MenuBar", "De&interlace"), {},
+         setDeinterlacing, Remote::None, Checked),
 
         barItem(&MainMenu::mnuContext, QT_TRANSLATE_NOOP("MenuBar", "&Context Menu"),
          {}, [](Form1& f) { f.help_.ContextMenu(); }),

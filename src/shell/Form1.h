@@ -18,6 +18,7 @@
 #include "playback/ChapterCommands.h"
 #include "playback/ErrorReporter.h"
 #include "playback/MediaOpener.h"
+#include "playback/OnScreenNotes.h"
 #include "playback/PlayStateMachine.h"
 #include "playback/ResumeKeeper.h"
 #include "playback/SoundMemory.h"
@@ -79,6 +80,8 @@ public:
     TrackMenus& trackMenus() { return trackMenus_; }
     DiscMenuPlayer& discMenu() { return *discMenu_; }
     TrackCommands& trackCommands() { return *trackCommands_; }
+    OnScreenNotes& notes() { return notes_; }
+    AudioChannelMenu& channelMenu() { return channelMenu_; }
 
     void OpenFileCommand();
     QWidget& client() const { return *client_; }
@@ -165,6 +168,8 @@ private:
     SoundMemory sound_{*engine_};
     // Files and disc tracks taken up where they were left.
     ResumeKeeper resume_{*engine_, preferences};
+    // Notes over the picture as the user changes something.
+    OnScreenNotes notes_{*engine_};
     // The desktop's remote control (MPRIS on the session bus); last, so it goes first.
     MprisService remote_;
 };

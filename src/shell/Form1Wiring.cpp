@@ -2,6 +2,7 @@
 
 #include "RemoteWiring.h"
 
+#include "disc/FileList.h"
 #include "engine/MediaEngine.h"
 #include "platform/Steps.h"
 #include "settings/PreferenceSaver.h"
@@ -42,6 +43,10 @@ void Form1::wireEvents() {
     connect(e, &MediaEngine::tracksChanged, this, [this] { trackMenus_.refresh(); });
     connect(e, &MediaEngine::readyStateChanged, this, [this](int) { trackMenus_.refresh(); });
     connect(e, &MediaEngine::readyStateChanged, this, [this](int) { chapterCommands_.refresh(); });
+    connect(e, &MediaEngine::readyStateChanged, this, [this](int r) {
+        if (r == MediaEngine::ReadyComplete && state.PlayingFromList)
+            notes_.track(currentTrack.index() + 1, fileList_->count());
+    });
     connect(&Timer1, &QTimer::timeout, this, [this] { machine_.onTick(); });
     connect(&currentTrack, &CurrentTrack::markChanged, strip_, &TrackStrip::setBorder);
     connect(&recentList, &RecentFilesModel::changed, this,

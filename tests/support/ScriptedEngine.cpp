@@ -132,6 +132,7 @@ void ScriptedEngine::open(const QString& path) {
     // Media playing or paused stay until the new ones are ready (or fail).
     replacing_ = state == Playing || state == Paused;
     following.clear();
+    loop = {};
     file = path;
     at = start; // a new file starts at its beginning, or where it was asked to
     resizeToPicture();
@@ -155,6 +156,38 @@ void ScriptedEngine::seekTo(double seconds) {
     at = std::clamp(seconds, 0.0, length > 0 ? length : seconds);
     record(QStringLiteral("seek:") + QString::number(at));
     Q_EMIT seeked(at);
+}
+
+void ScriptedEngine::setLoopPoints(LoopPoints points) {
+    check("setLoopPoints");
+    record(QStringLiteral("loop:%1,%2").arg(points.a).arg(points.b));
+    loop = points;
+}
+
+void ScriptedEngine::stepFrame(int direction) {
+    check("stepFrame");
+    record(QStringLiteral("frame:") + QString::number(direction));
+    if (!hasVideo()) return;
+    if (state == Playing) pause();
+    at = std::max(0.0, at + direction / 25.0);
+}
+
+void ScriptedEngine::takeScreenshot(const QString& path) {
+    check("takeScreenshot");
+    record(QStringLiteral("screenshot:") + path);
+    Q_EMIT screenshotTaken(path, !screenshotFails);
+}
+
+void ScriptedEngine::setAudioDelay(double seconds) {
+    check("setAudioDelay");
+    delay = std::clamp(seconds, -kMaxAudioDelay, kMaxAudioDelay);
+    record(QStringLiteral("delay:") + QString::number(delay));
+}
+
+void ScriptedEngine::setDeinterlacing(bool on) {
+    check("setDeinterlacing");
+    record(QStringLiteral("deinterlace:") + QString::number(on));
+    deinterlace = on;
 }
 
 void ScriptedEngine::stepChapter(int step) {

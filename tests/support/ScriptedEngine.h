@@ -28,9 +28,14 @@ public:
     QString code = QStringLiteral("E1"), description = QStringLiteral("Broken media.");
     QString details; // what errorDetails() answers
     QMap<int, bool> options;
-    QStringList notices;       // texts given to showNotice
-    double at = 0, length = 0; // position and duration, seconds
-    double nextStart = 0;      // where the next open starts, as startNextOpenAt gave it
+    QStringList notices;      // texts given to showNotice
+    QStringList pictureNotes; // texts given to showOnPicture
+    LoopPoints loop;
+    double delay = 0; // audio delay, seconds
+    bool deinterlace = true;
+    bool screenshotFails = false; // takeScreenshot reports a failure
+    double at = 0, length = 0;    // position and duration, seconds
+    double nextStart = 0;         // where the next open starts, as startNextOpenAt gave it
     int vol = 100;
     double rate = 1.0;
     bool mute = false;
@@ -72,6 +77,15 @@ public:
     QString errorDetails() const override { return details; }
     QString errorDescription() const override;
     void showNotice(const QString& text, const QString& details) override;
+    void showOnPicture(const QString& text) override { pictureNotes << text; }
+    LoopPoints loopPoints() const override { return loop; }
+    void setLoopPoints(LoopPoints points) override;
+    void stepFrame(int direction) override;
+    void takeScreenshot(const QString& path) override;
+    double audioDelay() const override { return delay; }
+    void setAudioDelay(double seconds) override;
+    bool deinterlacing() const override { return deinterlace; }
+    void setDeinterlacing(bool on) override;
     double position() const override { return at; }
     double duration() const override { return length; }
     void seekTo(double seconds) override;

@@ -6,7 +6,6 @@
 #include "platform/Failure.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <algorithm>
 #include <cmath>
 
@@ -36,9 +35,6 @@ void MpvAudio::setSpeed(double factor) {
     if (!core_.session->setPropertyString("speed", QByteArray::number(factor, 'f', 4)))
         throw Failure(QCoreApplication::translate("MpvAudio", "The speed could not be changed."));
     speed_ = factor;
-    core_.engine.showNotice(
-        QCoreApplication::translate("MpvAudio", "Speed %1x").arg(QLocale().toString(factor)),
-        QString());
     Q_EMIT core_.engine.speedChanged(speed_);
 }
 

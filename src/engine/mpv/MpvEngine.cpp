@@ -83,6 +83,7 @@ MpvEngine::MpvEngine(EngineHooks hooks, QWidget* parent)
     // twice.
     core_.session->onDrained = [this] { core_.flushSignals(); };
     core_.session->onFrame = [this] { renderFrame(); };
+    controls_.start();
 
     view_ = new VideoView(this);
     fullView_ = std::make_unique<VideoView>();
@@ -226,6 +227,8 @@ void MpvEngine::unload() {
     core_.videoSize = QSize();
     position_.reset();
     tracks_.clear();
+    controls_.reset();
+    note_.hide();
     const int oldReady = core_.readyState;
     setPlayStateQueued(Closed);
     core_.readyState = ReadyNone;
@@ -357,4 +360,19 @@ void MpvEngine::showDialog(int which) {
 
 void MpvEngine::showNotice(const QString& text, const QString& details) {
     chrome_->showNotice(text, details);
+}
+
+void MpvEngine::showOnPicture(const QString& text) {
+    if (hasVideo()) {
+        note_.show(text);
+    } else {
+        note_.hide();
+        chrome_->showNotice(text, QString());
+    }
+}
+
+void MpvEngine::stepFrame(int direction) {
+    if (!hasVideo() || core_.readyState != ReadyComplete) return;
+    pause();
+    controls_.stepFrame(direction);
 }

@@ -4,9 +4,11 @@
 #include "EngineHooks.h"
 #include "EngineSizing.h"
 #include "MpvAudio.h"
+#include "MpvControls.h"
 #include "MpvCore.h"
 #include "MpvPosition.h"
 #include "MpvTracks.h"
+#include "PictureNote.h"
 #include "engine/MediaEngine.h"
 
 #include <QList>
@@ -75,6 +77,17 @@ public:
     QString errorDescription() const override { return errorDescription_; }
     QString errorDetails() const override { return errorDetails_; }
     void showNotice(const QString& text, const QString& details) override;
+    void showOnPicture(const QString& text) override;
+    // The note over the picture now; "" when none.
+    QString pictureNote() const { return note_.text(); }
+    LoopPoints loopPoints() const override { return controls_.loopPoints(); }
+    void setLoopPoints(LoopPoints points) override { controls_.setLoopPoints(points); }
+    void stepFrame(int direction) override;
+    void takeScreenshot(const QString& path) override { controls_.takeScreenshot(path); }
+    double audioDelay() const override { return controls_.audioDelay(); }
+    void setAudioDelay(double seconds) override { controls_.setAudioDelay(seconds); }
+    bool deinterlacing() const override { return controls_.deinterlacing(); }
+    void setDeinterlacing(bool on) override { controls_.setDeinterlacing(on); }
     QList<MediaTrack> tracks() const override { return tracks_.list(); }
     void selectTrack(const QString& kind, int id) override;
     void addSubtitleFile(const QString& path) override;
@@ -173,6 +186,8 @@ private:
     MpvPosition position_{core_};
     MpvAudio audio_{core_};
     MpvTracks tracks_{core_};
+    MpvControls controls_{core_};
+    PictureNote note_{core_};
     VideoView* view_ = nullptr;
     std::unique_ptr<VideoView> fullView_;  // top-level, shown for DisplaySize 3
     GlPicture* glPicture_ = nullptr;       // over view_, on the OpenGL path

@@ -184,6 +184,7 @@ void MpvEngine::beginLoading(const QString& path, const QString& url, int64_t en
     url_ = url;
     start_ = start;
     position_.reset(start);
+    controls_.reset();
     codecs_.clear();
     errorCode_.clear();
     errorDescription_.clear();

@@ -29,6 +29,9 @@ void MpvEngine::renderFrame() {
         return;
     }
     showPictureOn(target);
+    // Paused, a new frame is a frame step's (or the same one drawn again): the position is
+    // the frame's.
+    if (playState_ == Paused) position_.refresh();
 }
 
 GlPicture* MpvEngine::glPicture(const VideoView* view) const {
