@@ -362,17 +362,3 @@ void MpvEngine::showNotice(const QString& text, const QString& details) {
     chrome_->showNotice(text, details);
 }
 
-void MpvEngine::showOnPicture(const QString& text) {
-    if (hasVideo()) {
-        note_.show(text);
-    } else {
-        note_.hide();
-        chrome_->showNotice(text, QString());
-    }
-}
-
-void MpvEngine::stepFrame(int direction) {
-    if (!hasVideo() || core_.readyState != ReadyComplete) return;
-    pause();
-    controls_.stepFrame(direction);
-}

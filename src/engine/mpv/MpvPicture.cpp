@@ -146,3 +146,18 @@ void MpvEngine::updateFullScreenWindow() {
     }
     core_.session->requestFrame();
 }
+
+void MpvEngine::showOnPicture(const QString& text) {
+    if (hasVideo()) {
+        note_.show(text);
+    } else {
+        note_.hide();
+        chrome_->showNotice(text, QString());
+    }
+}
+
+void MpvEngine::stepFrame(int direction) {
+    if (!hasVideo() || core_.readyState != ReadyComplete) return;
+    pause();
+    controls_.stepFrame(direction);
+}
