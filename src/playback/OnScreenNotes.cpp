@@ -37,7 +37,8 @@ void OnScreenNotes::onSeeked(double seconds) {
     QString text = length > 0 ? tr("%1 / %2").arg(text::clock(seconds), text::clock(length))
                               : text::clock(seconds);
     if (std::exchange(chapterStep_, false)) {
-        const QList<double> starts = Steps().value([&] { return engine_.chapters(); }, QList<double>());
+        const QList<double> starts =
+            Steps().value([&] { return engine_.chapters(); }, QList<double>());
         // The chapter it landed in: the last that starts at or before it.
         const auto past = std::upper_bound(starts.begin(), starts.end(), seconds + 0.01);
         if (past != starts.begin())

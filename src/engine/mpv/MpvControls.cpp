@@ -1,9 +1,9 @@
 #include "MpvControls.h"
 
+#include "LocalMedia.h"
 #include "MpvCore.h"
 #include "MpvSession.h"
 #include "platform/Failure.h"
-#include "LocalMedia.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -44,6 +44,11 @@ void MpvControls::setLoopPoints(MediaEngine::LoopPoints points) {
         !core_.session->setPropertyString("ab-loop-b", value(points.b)))
         throw Failure(tr("The loop could not be set."));
     loop_ = {points.a >= 0 ? points.a : -1, points.b >= 0 ? points.b : -1};
+}
+
+bool MpvControls::pastLoopEnd() const {
+    const QVariant at = core_.session->property("time-pos");
+    return loop_.b >= 0 && at.isValid() && at.toDouble() >= loop_.b;
 }
 
 void MpvControls::stepFrame(int direction) {

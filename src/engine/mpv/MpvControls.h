@@ -20,6 +20,8 @@ public:
 
     MediaEngine::LoopPoints loopPoints() const { return loop_; }
     void setLoopPoints(MediaEngine::LoopPoints points); // throws Failure when mpv refuses
+    // Playback is at or past the loop's B.
+    bool pastLoopEnd() const;
     // Steps one frame of the paused media.
     void stepFrame(int direction);
     void takeScreenshot(const QString& path);

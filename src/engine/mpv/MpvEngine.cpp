@@ -361,4 +361,3 @@ void MpvEngine::showDialog(int which) {
 void MpvEngine::showNotice(const QString& text, const QString& details) {
     chrome_->showNotice(text, details);
 }
-

@@ -81,7 +81,7 @@ public:
     // The note over the picture now; "" when none.
     QString pictureNote() const { return note_.text(); }
     LoopPoints loopPoints() const override { return controls_.loopPoints(); }
-    void setLoopPoints(LoopPoints points) override { controls_.setLoopPoints(points); }
+    void setLoopPoints(LoopPoints points) override;
     void stepFrame(int direction) override;
     void takeScreenshot(const QString& path) override { controls_.takeScreenshot(path); }
     double audioDelay() const override { return controls_.audioDelay(); }

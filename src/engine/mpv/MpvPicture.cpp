@@ -156,6 +156,13 @@ void MpvEngine::showOnPicture(const QString& text) {
     }
 }
 
+void MpvEngine::setLoopPoints(LoopPoints points) {
+    controls_.setLoopPoints(points);
+    // mpv loops only when B lies ahead as it is set; a B just behind (the position shown
+    // trails playback a little) has been reached already, so playback goes back to A now.
+    if (points.a >= 0 && points.b >= 0 && controls_.pastLoopEnd()) position_.seekTo(points.a);
+}
+
 void MpvEngine::stepFrame(int direction) {
     if (!hasVideo() || core_.readyState != ReadyComplete) return;
     pause();
