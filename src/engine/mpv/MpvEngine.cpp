@@ -226,6 +226,7 @@ void MpvEngine::unload() {
     core_.videoSize = QSize();
     position_.reset();
     tracks_.clear();
+    tags_.clear();
     const int oldReady = core_.readyState;
     setPlayStateQueued(Closed);
     core_.readyState = ReadyNone;

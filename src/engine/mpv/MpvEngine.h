@@ -6,6 +6,7 @@
 #include "MpvAudio.h"
 #include "MpvCore.h"
 #include "MpvPosition.h"
+#include "MpvTags.h"
 #include "MpvTracks.h"
 #include "engine/MediaEngine.h"
 
@@ -76,6 +77,7 @@ public:
     QString errorDetails() const override { return errorDetails_; }
     void showNotice(const QString& text, const QString& details) override;
     QList<MediaTrack> tracks() const override { return tracks_.list(); }
+    MediaTags tags() const override { return tags_.tags(); }
     void selectTrack(const QString& kind, int id) override;
     void addSubtitleFile(const QString& path) override;
 
@@ -173,6 +175,7 @@ private:
     MpvPosition position_{core_};
     MpvAudio audio_{core_};
     MpvTracks tracks_{core_};
+    MpvTags tags_{core_};
     VideoView* view_ = nullptr;
     std::unique_ptr<VideoView> fullView_;  // top-level, shown for DisplaySize 3
     GlPicture* glPicture_ = nullptr;       // over view_, on the OpenGL path
