@@ -100,6 +100,7 @@ void Form1::wireRemote() {
     connect(e, &MediaEngine::volumeChanged, &remote_, refresh);
     connect(e, &MediaEngine::displaySizeChanged, &remote_, refresh);
     connect(e, &MediaEngine::speedChanged, &remote_, refresh);
+    connect(e, &MediaEngine::tagsChanged, &remote_, refresh);
     connect(e, &MediaEngine::seeked, &remote_, [this](double at) {
         remote_.refresh();
         remote_.announceSeek(at);
