@@ -9,8 +9,6 @@ source "$(dirname "$0")/lib.sh"
 command -v gdbus >/dev/null || fail "gdbus is missing (package libglib2.0-bin)"
 work=$(mktemp -d)
 on_exit 'rm -rf "$work"'
-# Covers are kept in a cache folder of the test's own.
-export XDG_CACHE_HOME="$work/cache"
 clip="$ORVANE_MEDIA_DIR/long.mpg"
 
 start_player "$clip"
