@@ -41,8 +41,11 @@ void MpvTags::update(bool localFile) {
     // The file is read for its cover away from the UI thread: a slow disk must not hold it.
     QThreadPool::globalInstance()->start([alive, serial, path] {
         const QString cover = cover_art::coverOf(path);
+        // Told on the UI thread; a program already ending is told nothing.
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app) return;
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
+            app,
             [alive, serial, path, cover] {
                 if (const auto self = alive.lock()) (*self)->coverFound(serial, path, cover);
             },
