@@ -12,7 +12,6 @@
 #include "platform/Steps.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <memory>
