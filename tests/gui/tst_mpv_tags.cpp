@@ -11,7 +11,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QSignalSpy>
-#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using engine_test::kWait;
@@ -30,15 +30,16 @@ QByteArray bytesOf(const QString& path) {
 
 class TestMpvTags : public QObject {
     Q_OBJECT
+    QTemporaryDir cache;
 
 private Q_SLOTS:
     void initTestCase() {
         qputenv("ORVANE_PLAYER_AO", "null");
-        // The cache folder of the test's own, emptied.
-        QStandardPaths::setTestModeEnabled(true);
-        QDir(cover_art::folder()).removeRecursively();
+        // A cache folder of the test's own.
+        QVERIFY(cache.isValid());
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+        QVERIFY(cover_art::folder().startsWith(cache.path()));
     }
-    void cleanupTestCase() { QDir(cover_art::folder()).removeRecursively(); }
 
     // mpv's keys come in the container's letter case; a track may count the whole.
     void fromMetadata_data() {
