@@ -110,5 +110,5 @@ void Form1::wireRemote() {
     for (const commands::Row& row : commands::table())
         if (row.remote != commands::Remote::None)
             connect(commands::itemOf(menu, row), &QAction::changed, &remote_, refresh);
-    remote_.start(remoteControlFor(*this));
+    remote_.start(remoteControlFor(*this, [this] { remote_.refresh(); }));
 }

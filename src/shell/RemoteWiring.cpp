@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QScopedValueRollback>
+#include <QThreadPool>
 #include <QTimer>
 #include <memory>
 
@@ -57,14 +58,17 @@ private:
 };
 
 // What the remote tells of a disc's track: its number as the strip gives it, and the disc's
-// album, read once a track (the state is read often and must not wait on the drive; a disc
-// changed in its drive is read again with its first track).
-class DiscTracks {
+// album, read once a track away from the UI thread (the state is read often and must never
+// wait on a drive, which may take its time over a scratched disc); `changed` tells when
+// it is read. A disc changed in its drive is read again with its first track.
+class DiscTracks : public std::enable_shared_from_this<DiscTracks> {
 public:
     struct Track {
         int number = 0; // 0: not a disc's track
         QString root;   // the disc's root (its folder, for a copy on disk)
     };
+
+    explicit DiscTracks(std::function<void()> changed) : changed_(std::move(changed)) {}
 
     static Track trackOf(const Form1& form, const QString& path) {
         Track t;
@@ -79,15 +83,31 @@ public:
         return t;
     }
 
+    // The album of the disc `track` lies on; "" until it is read.
     QString albumOf(const QString& track, const QString& root) {
-        if (track != track_) {
-            track_ = track;
-            album_ = Steps().value([&] { return disc_identity::albumOf(root); }, QString());
-        }
+        if (track == track_) return album_;
+        track_ = track;
+        album_.clear();
+        const std::weak_ptr<DiscTracks> self = weak_from_this();
+        QThreadPool::globalInstance()->start([self, track, root] {
+            const QString album = disc_identity::albumOf(root);
+            QCoreApplication* app = QCoreApplication::instance();
+            if (album.isEmpty() || !app) return;
+            QMetaObject::invokeMethod(
+                app,
+                [self, track, album] {
+                    const auto me = self.lock();
+                    if (!me || me->track_ != track) return; // another track plays now
+                    me->album_ = album;
+                    if (me->changed_) me->changed_();
+                },
+                Qt::QueuedConnection);
+        });
         return album_;
     }
 
 private:
+    std::function<void()> changed_;
     QString track_;
     QString album_;
 };
@@ -145,12 +165,14 @@ RemoteControl::State stateOf(const Form1& form, DiscTracks& discs) {
 
 } // namespace
 
-RemoteControl remoteControlFor(Form1& form) {
+RemoteControl remoteControlFor(Form1& form, std::function<void()> changed) {
     RemoteControl c;
     c.identity = productName();
     c.desktopEntry = QStringLiteral("orvane-player");
     c.mimeTypes = QString::fromLatin1(ORVANE_MIME_TYPES).split(u' ', Qt::SkipEmptyParts);
-    c.state = [&form, discs = std::make_shared<DiscTracks>()] { return stateOf(form, *discs); };
+    c.state = [&form, discs = std::make_shared<DiscTracks>(std::move(changed))] {
+        return stateOf(form, *discs);
+    };
     c.position = [&form] { return Steps().value([&] { return form.WMP1().position(); }, 0.0); };
     // A disabled item ignores its trigger, as it ignores a click.
     const auto through = [&form](commands::Remote ability) {

@@ -153,11 +153,23 @@ private Q_SLOTS:
         }
         tags.artFile.replace(QStringLiteral("<dir>"), f.dir.path());
         f.engine->mediaTags = tags;
+        announced.clear();
         play(f, path);
 
+        // A disc's album is read in the background, and announced once read.
+        expected.insert(QStringLiteral("mpris:trackid"), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(metadata().keys(), expected.keys(), kWait);
         QVariantMap got = metadata();
-        QVERIFY(got.remove(QStringLiteral("mpris:trackid")) == 1);
-        QCOMPARE(got.keys(), expected.keys());
+        expected.remove(QStringLiteral("mpris:trackid"));
+        got.remove(QStringLiteral("mpris:trackid"));
+        const auto lastAlbum = [&] {
+            return announced.isEmpty()
+                       ? QString()
+                       : announced.last().value(QStringLiteral("xesam:album")).toString();
+        };
+        if (expected.contains(QStringLiteral("xesam:album")))
+            QTRY_COMPARE_WITH_TIMEOUT(
+                lastAlbum(), expected.value(QStringLiteral("xesam:album")).toString(), kWait);
         for (auto it = expected.begin(); it != expected.end(); ++it) {
             QString want = it.value().toString();
             want.replace(QStringLiteral("<path>"), url(path))
