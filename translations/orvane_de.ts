@@ -1244,6 +1244,13 @@ FFmpeg %4</translation>
     </message>
 </context>
 <context>
+    <name>RemoteControl</name>
+    <message>
+        <source>Track %1</source>
+        <translation>Titel %1</translation>
+    </message>
+</context>
+<context>
     <name>ResumeKeeper</name>
     <message>
         <source>Resumed at %1</source>

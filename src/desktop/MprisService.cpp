@@ -72,7 +72,14 @@ QVariantMap MprisService::metadata(const RemoteControl::State& state) const {
     map.insert(QStringLiteral("mpris:trackid"), QVariant::fromValue(trackId(state.file)));
     if (state.file.isEmpty()) return map;
     if (state.length > 0) map.insert(QStringLiteral("mpris:length"), toMicroseconds(state.length));
-    map.insert(QStringLiteral("xesam:title"), paths::shownForm(paths::nameOf(state.file)));
+    map.insert(QStringLiteral("xesam:title"),
+               state.title.isEmpty() ? paths::shownForm(paths::nameOf(state.file)) : state.title);
+    if (!state.artists.isEmpty()) map.insert(QStringLiteral("xesam:artist"), state.artists);
+    if (!state.album.isEmpty()) map.insert(QStringLiteral("xesam:album"), state.album);
+    if (state.trackNumber > 0) map.insert(QStringLiteral("xesam:trackNumber"), state.trackNumber);
+    if (!state.artFile.isEmpty())
+        map.insert(QStringLiteral("mpris:artUrl"),
+                   paths::toLocalUrl(paths::absolute(state.artFile)).toString());
     map.insert(QStringLiteral("xesam:url"),
                paths::toLocalUrl(paths::absolute(state.file)).toString());
     return map;
@@ -109,7 +116,9 @@ void MprisService::announceChanges() {
     };
     note("PlaybackStatus", now.status != was.status, MprisPlayerAdaptor::statusText(now.status));
     note("Metadata",
-         now.file != was.file || toMicroseconds(now.length) != toMicroseconds(was.length),
+         now.file != was.file || toMicroseconds(now.length) != toMicroseconds(was.length) ||
+             now.title != was.title || now.artists != was.artists || now.album != was.album ||
+             now.trackNumber != was.trackNumber || now.artFile != was.artFile,
          metadata(now));
     note("Volume", now.volume != was.volume, now.volume / 100.0);
     note("Rate", now.rate != was.rate, now.rate);

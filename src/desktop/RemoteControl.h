@@ -16,8 +16,15 @@ struct RemoteControl {
         Status status = Status::Stopped;
         QString file;      // the open file's path; "" for none
         double length = 0; // seconds; 0 while unknown
-        int volume = 100;  // percent
-        double rate = 1.0; // playing speed, a factor of normal
+        // What the file tells of itself, or what the player knows of a disc's track: ""
+        // or none where unknown (the title then is the file's name).
+        QString title;
+        QStringList artists;
+        QString album;
+        int trackNumber = 0; // 0: none
+        QString artFile;     // a picture of it, a local file; "" for none
+        int volume = 100;    // percent
+        double rate = 1.0;   // playing speed, a factor of normal
         bool canPlay = false;
         bool canPause = false;
         bool canSeek = false;

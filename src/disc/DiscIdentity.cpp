@@ -2,6 +2,7 @@
 
 #include "DiscFile.h"
 #include "DiscPaths.h"
+#include "DiscReader.h"
 #include "platform/Failure.h"
 #include "platform/Paths.h"
 
@@ -54,6 +55,21 @@ QByteArray infoInFolder(const QString& folder) {
     return {};
 }
 
+// Where the album's name lies, in an INFO.VCD and an INFO.SVD alike, and the volume's label
+// in the primary volume descriptor.
+constexpr int kAlbumAt = 10;
+constexpr int kAlbumLength = 16;
+constexpr int kLabelAt = 40;
+constexpr int kLabelLength = 32;
+
+// Text of a fixed-length field of the disc, padded with spaces or NULs.
+QString fieldText(const QByteArray& bytes, int at, int length) {
+    QByteArray field = bytes.mid(at, length);
+    const qsizetype nul = field.indexOf('\0');
+    if (nul >= 0) field.truncate(nul);
+    return QString::fromLatin1(field).trimmed();
+}
+
 QString hex(const QByteArray& bytes) {
     return QString::fromLatin1(
         QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(20));
@@ -69,6 +85,19 @@ QString ofDisc(const QString& root) {
         if (!onDisc) return {};
         const QByteArray stamp = DiscPaths::discStamp(root);
         return stamp.isEmpty() ? QString() : hex(stamp);
+    } catch (const Failure&) {
+        return {};
+    }
+}
+
+QString albumOf(const QString& root) {
+    try {
+        const bool onDisc = DiscPaths::splitDiscPath(root).has_value();
+        const QByteArray info = onDisc ? infoOnDisc(root) : infoInFolder(root);
+        const QString album = fieldText(info, kAlbumAt, kAlbumLength);
+        if (!album.isEmpty() || !onDisc) return album;
+        DiscReader disc(root);
+        return fieldText(disc.volumeStamp(), kLabelAt, kLabelLength);
     } catch (const Failure&) {
         return {};
     }

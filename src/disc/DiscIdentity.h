@@ -15,4 +15,8 @@ QString ofDisc(const QString& root);
 // disc or in a copied disc's track folder; "" for any other path.
 QString ofTrack(const QString& path);
 
+// The album a disc belongs to, as people read it: its INFO file's album name, trimmed,
+// else the volume's label (a disc root only); "" when it has neither. Reads the disc.
+QString albumOf(const QString& root);
+
 } // namespace disc_identity

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 // One sound or subtitle track of the loaded media, as the engine numbers it.
@@ -14,6 +15,18 @@ struct MediaTrack {
     bool external = false; // loaded from a file of its own
 
     bool operator==(const MediaTrack&) const = default;
+};
+
+// What the loaded media tell of themselves, for the desktop's remote control: their tags
+// ("" or none where untagged) and a picture of them in a file of its own.
+struct MediaTags {
+    QString title;
+    QStringList artists;
+    QString album;
+    int trackNumber = 0; // 0: none
+    QString artFile;     // their cover, else a still of their picture; "" for none (yet)
+
+    bool operator==(const MediaTags&) const = default;
 };
 
 // The media engine as the player uses it: a widget that decodes, renders, sizes itself to
@@ -141,6 +154,9 @@ public:
     // one refused at once throws, and the reading goes on after the call returns: the track
     // comes with tracksChanged(), a file that holds none with subtitleFileFailed().
     virtual QList<MediaTrack> tracks() const = 0;
+    // The loaded media's tags and picture file (none while nothing is loaded); the tags are
+    // known once loading is complete, the picture may come later: tagsChanged() tells.
+    virtual MediaTags tags() const { return {}; }
     virtual void selectTrack(const QString& kind, int id) = 0;
     virtual void addSubtitleFile(const QString& path) = 0;
 
@@ -197,6 +213,7 @@ Q_SIGNALS:
     void speedChanged(double factor);
     void seeked(double seconds); // a seek has landed
     void tracksChanged();        // tracks came or went, or another one was chosen
+    void tagsChanged();          // the loaded media's tags or picture file came
     void subtitleFileFailed(const QString& message); // an added subtitle file was unreadable
     void screenshotTaken(const QString& path, bool saved);
 };

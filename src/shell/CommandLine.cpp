@@ -23,12 +23,14 @@ QString CommandLine::localPath(const QString& text) {
     return url.isValid() && url.isLocalFile() ? paths::fromLocalUrl(url) : text;
 }
 
-QString CommandLine::file() const {
+QString CommandLine::file(const std::function<bool(const QString&)>& alsoFile) const {
     QStringList candidates{localPath(text())};
     for (const QString& argument : arguments_)
         candidates << localPath(argument);
     for (const QString& path : candidates)
-        if (Steps().value([&] { return fileLookup::isOrdinaryFile(path); }, false)) return path;
+        if (Steps().value([&] { return fileLookup::isOrdinaryFile(path); }, false) ||
+            (alsoFile && alsoFile(path)))
+            return path;
     return QString();
 }
 

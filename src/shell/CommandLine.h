@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The program's arguments as the media file they name. Joined with spaces they are one path,
 // so a path with spaces needs no quotes; when the joined text names no file, the first
@@ -24,8 +25,10 @@ public:
     // The arguments joined with spaces, as given.
     QString text() const { return arguments_.join(QLatin1Char(' ')); }
 
-    // The file to play; "" when none of the readings names a file.
-    QString file() const;
+    // The file to play; "" when none of the readings names a file. A path that is no file
+    // here but that `alsoFile` accepts counts as one (a track inside a disc image, once the
+    // image is in the image drive).
+    QString file(const std::function<bool(const QString&)>& alsoFile = {}) const;
 
 private:
     static QString localPath(const QString& text);

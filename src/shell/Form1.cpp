@@ -171,6 +171,10 @@ void Form1::autoPlay() {
 }
 
 void Form1::PlayOutsideFile(const QString& path) {
+    // A track inside a disc image that is not in the image drive (as the remote control
+    // names a disc's track): the image goes in, and the track plays from it as from the strip.
+    if (!Steps().value([&] { return fileLookup::isOrdinaryFile(path); }, false))
+        Steps().value([&] { return InsertImageHolding(path); }, false);
     const DriveProbe::ImageCheck image =
         Steps().value([&] { return probe_.checkImage(path); }, DriveProbe::ImageCheck{});
     if (image.videoCd) {
@@ -200,7 +204,9 @@ void Form1::playCommandLineFile() {
     const CommandLine line(arguments_);
     const QString text = line.text();
     if (text.isEmpty()) return;
-    const QString file = line.file();
+    const QString file = line.file([this](const QString& path) {
+        return Steps().value([&] { return InsertImageHolding(path); }, false);
+    });
     if (file.isEmpty()) {
         msgbox::show(this, tr("Could not find the file '%1' ...!").arg(text));
         return;

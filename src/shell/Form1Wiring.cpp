@@ -105,6 +105,7 @@ void Form1::wireRemote() {
     connect(e, &MediaEngine::volumeChanged, &remote_, refresh);
     connect(e, &MediaEngine::displaySizeChanged, &remote_, refresh);
     connect(e, &MediaEngine::speedChanged, &remote_, refresh);
+    connect(e, &MediaEngine::tagsChanged, &remote_, refresh);
     connect(e, &MediaEngine::seeked, &remote_, [this](double at) {
         remote_.refresh();
         remote_.announceSeek(at);
@@ -114,5 +115,5 @@ void Form1::wireRemote() {
     for (const commands::Row& row : commands::table())
         if (row.remote != commands::Remote::None)
             connect(commands::itemOf(menu, row), &QAction::changed, &remote_, refresh);
-    remote_.start(remoteControlFor(*this));
+    remote_.start(remoteControlFor(*this, [this] { remote_.refresh(); }));
 }

@@ -4,11 +4,18 @@
 #include "Form1.h"
 
 #include "core/Product.h"
+#include "disc/DiscIdentity.h"
+#include "disc/DiscPaths.h"
+#include "disc/FileList.h"
 #include "engine/MediaEngine.h"
+#include "platform/Paths.h"
 #include "platform/Steps.h"
 
+#include <QCoreApplication>
 #include <QScopedValueRollback>
+#include <QThreadPool>
 #include <QTimer>
+#include <memory>
 
 namespace {
 
@@ -50,7 +57,76 @@ private:
     bool opening_ = false;
 };
 
-RemoteControl::State stateOf(const Form1& form) {
+// What the remote tells of a disc's track: its number as the strip gives it, and the disc's
+// album, read once a track away from the UI thread (the state is read often and must never
+// wait on a drive, which may take its time over a scratched disc); `changed` tells when
+// it is read. A disc changed in its drive is read again with its first track.
+class DiscTracks : public std::enable_shared_from_this<DiscTracks> {
+public:
+    struct Track {
+        int number = 0; // 0: not a disc's track
+        QString root;   // the disc's root (its folder, for a copy on disk)
+    };
+
+    explicit DiscTracks(std::function<void()> changed) : changed_(std::move(changed)) {}
+
+    static Track trackOf(const Form1& form, const QString& path) {
+        Track t;
+        const QString wanted = path.toLower();
+        const QStringList& names = form.File1().entries();
+        for (int i = 0; i < names.size(); ++i)
+            if (paths::join(form.state.TrackFolder, names.at(i)).toLower() == wanted)
+                t.number = i + 1;
+        if (t.number == 0) return t;
+        const auto disc = DiscPaths::splitDiscPath(path);
+        t.root = disc ? disc->root : paths::folderOf(form.state.TrackFolder);
+        return t;
+    }
+
+    // The album of the disc `track` lies on; "" until it is read.
+    QString albumOf(const QString& track, const QString& root) {
+        if (track == track_) return album_;
+        track_ = track;
+        album_.clear();
+        const std::weak_ptr<DiscTracks> self = weak_from_this();
+        QThreadPool::globalInstance()->start([self, track, root] {
+            const QString album = disc_identity::albumOf(root);
+            QCoreApplication* app = QCoreApplication::instance();
+            if (album.isEmpty() || !app) return;
+            QMetaObject::invokeMethod(
+                app,
+                [self, track, album] {
+                    const auto me = self.lock();
+                    if (!me || me->track_ != track) return; // another track plays now
+                    me->album_ = album;
+                    if (me->changed_) me->changed_();
+                },
+                Qt::QueuedConnection);
+        });
+        return album_;
+    }
+
+private:
+    std::function<void()> changed_;
+    QString track_;
+    QString album_;
+};
+
+void describeMedia(const Form1& form, DiscTracks& discs, RemoteControl::State& s) {
+    const MediaTags tags = Steps().value([&] { return form.WMP1().tags(); }, MediaTags());
+    s.title = tags.title;
+    s.artists = tags.artists;
+    s.album = tags.album;
+    s.trackNumber = tags.trackNumber;
+    s.artFile = tags.artFile;
+    const DiscTracks::Track track = DiscTracks::trackOf(form, s.file);
+    if (track.number == 0) return;
+    s.title = QCoreApplication::translate("RemoteControl", "Track %1").arg(track.number);
+    s.trackNumber = track.number;
+    s.album = discs.albumOf(s.file, track.root);
+}
+
+RemoteControl::State stateOf(const Form1& form, DiscTracks& discs) {
     const MediaEngine& e = form.WMP1();
     Steps steps;
     RemoteControl::State s;
@@ -69,6 +145,7 @@ RemoteControl::State stateOf(const Form1& form) {
     if (loaded) {
         s.file = steps.value([&] { return e.fileName(); }, QString());
         s.length = steps.value([&] { return e.duration(); }, 0.0);
+        if (!s.file.isEmpty()) describeMedia(form, discs, s);
     }
     s.volume = steps.value([&] { return e.volume(); }, 0);
     s.rate = steps.value([&] { return e.speed(); }, 1.0);
@@ -88,12 +165,14 @@ RemoteControl::State stateOf(const Form1& form) {
 
 } // namespace
 
-RemoteControl remoteControlFor(Form1& form) {
+RemoteControl remoteControlFor(Form1& form, std::function<void()> changed) {
     RemoteControl c;
     c.identity = productName();
     c.desktopEntry = QStringLiteral("orvane-player");
     c.mimeTypes = QString::fromLatin1(ORVANE_MIME_TYPES).split(u' ', Qt::SkipEmptyParts);
-    c.state = [&form] { return stateOf(form); };
+    c.state = [&form, discs = std::make_shared<DiscTracks>(std::move(changed))] {
+        return stateOf(form, *discs);
+    };
     c.position = [&form] { return Steps().value([&] { return form.WMP1().position(); }, 0.0); };
     // A disabled item ignores its trigger, as it ignores a click.
     const auto through = [&form](commands::Remote ability) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Files named on the command line are files, whatever they look like: one called like a
 # toolkit option ("-reverse") plays and leaves the window as it is, a "--" before the
-# files ends options, and several files name the first that exists. --help and --version
-# answer on standard output and end, with no window and no display needed.
+# files ends options, and several files name the first that exists; a disc's track inside
+# its image plays from it. --help and --version answer on standard output and end, with no
+# window and no display needed.
 source "$(dirname "$0")/lib.sh"
 work=$(mktemp -d)
 on_exit 'rm -rf "$work"'
@@ -27,6 +28,16 @@ run "Orvane Player : -reverse" -reverse
 run "Orvane Player : -style" -- -style
 run "Orvane Player : second clip.mpg" "no such file.mpg" "Second Clip.mpg"
 run "Orvane Player : --version" -- --version
+
+# A disc's track named inside its image (as the remote control names it) plays from the
+# image, as a file:// address too.
+image=$(colour_image timed4 "$work")
+for track in "$image/MPEGAV/AVSEQ03.DAT" "file://$image/mpegav/avseq03.dat"; do
+  start_player "$track"
+  wait_track 3
+  press ctrl+x
+  expect_exit 5
+done
 
 # answer OPTION PATTERN : the option prints a line matching PATTERN and ends at once with
 # 0, where no display could take a window.

@@ -21,6 +21,8 @@ skip() { echo "SKIP: $*" >&2; exit 77; }
 # the arguments say otherwise (NAME=VALUE pairs, stored as strings).
 E2E_CONFIG=$(mktemp -d)
 export XDG_CONFIG_HOME="$E2E_CONFIG"
+# And a cache folder (where the pictures of the media played are kept).
+export XDG_CACHE_HOME="$E2E_CONFIG/cache"
 use_prefs() {
   mkdir -p "$E2E_CONFIG/orvane-player"
   {

@@ -9,7 +9,6 @@
 #include "shell/CommandLine.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QUrl>
@@ -60,6 +59,8 @@ private Q_SLOTS:
         const QString path = kMedia + QLatin1Char('/') + file;
         play(path);
         QCOMPARE(get(QStringLiteral("PlaybackStatus")).toString(), QStringLiteral("Playing"));
+        // A film without a cover gets a still of its picture, a little later.
+        QTRY_VERIFY_WITH_TIMEOUT(metadata().contains(QStringLiteral("mpris:artUrl")), kWait);
         const QVariantMap m = metadata();
         QVERIFY2(std::abs(m.value(QStringLiteral("mpris:length")).toLongLong() / 1e6 - length) <
                      0.2,
@@ -72,8 +73,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(listener->announced(QStringLiteral("PlaybackStatus"))
                                      .contains(QStringLiteral("Playing")),
                                  kWait);
-        QTRY_VERIFY_WITH_TIMEOUT(!listener->announced(QStringLiteral("Metadata")).isEmpty(), kWait);
-        QCOMPARE(asMap(listener->lastAnnounced(QStringLiteral("Metadata"))), m);
+        QTRY_COMPARE_WITH_TIMEOUT(asMap(listener->lastAnnounced(QStringLiteral("Metadata"))), m,
+                                  kWait);
     }
 
     // Play, pause and stop from the remote are the Action menu's commands: the menu shows
@@ -296,13 +297,14 @@ private Q_SLOTS:
         QCOMPARE(engine->fileName(), track(to));
         QVERIFY(form->currentTrack.isMarked(to));
         const QVariantMap m = metadata();
-        QCOMPARE(m.value(QStringLiteral("xesam:title")).toString(),
-                 QFileInfo(track(to)).fileName());
+        // Named by its number, as on the strip.
+        const QString title = QStringLiteral("Track %1").arg(to + 1);
+        QCOMPARE(m.value(QStringLiteral("xesam:title")).toString(), title);
         QVERIFY(m.value(QStringLiteral("mpris:trackid")).value<QDBusObjectPath>().path() != before);
         QTRY_COMPARE_WITH_TIMEOUT(asMap(listener->lastAnnounced(QStringLiteral("Metadata")))
                                       .value(QStringLiteral("xesam:title"))
                                       .toString(),
-                                  QFileInfo(track(to)).fileName(), kWait);
+                                  title, kWait);
     }
 
     // Full screen from the remote goes as Size > Full Screen goes and leaves as Esc does.

@@ -22,17 +22,26 @@ private Q_SLOTS:
     void init() { setUpTest(); }
     void cleanup() { tearDownTest(); }
 
-    // A local file from outside plays; other addresses are refused.
+    // A local file from outside plays, and a disc's track at the address the remote
+    // control gives it (inside its image, which goes into the image drive); other
+    // addresses are refused.
     void openUri_data() {
         QTest::addColumn<QString>("uri");
         QTest::addColumn<bool>("plays");
+        QTest::addColumn<QString>("title"); // a disc's track's; "" for a file
         QTest::newRow("file")
-            << QUrl::fromLocalFile(kMedia + QStringLiteral("/clip.mpg")).toString() << true;
-        QTest::newRow("web") << QStringLiteral("http://127.0.0.1:9/clip.mpg") << false;
+            << QUrl::fromLocalFile(kMedia + QStringLiteral("/clip.mpg")).toString() << true
+            << QString();
+        QTest::newRow("disc track")
+            << QUrl::fromLocalFile(kMedia + QStringLiteral("/timed4.cue/MPEGAV/AVSEQ02.DAT"))
+                   .toString()
+            << true << QStringLiteral("Track 2");
+        QTest::newRow("web") << QStringLiteral("http://127.0.0.1:9/clip.mpg") << false << QString();
     }
     void openUri() {
         QFETCH(QString, uri);
         QFETCH(bool, plays);
+        QFETCH(QString, title);
         const QDBusMessage reply = call(QStringLiteral("OpenUri"), {uri});
         QCOMPARE(reply.type() == QDBusMessage::ReplyMessage, plays);
         if (!plays) {
@@ -44,7 +53,15 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(engine->fileName(), QUrl(uri).toLocalFile(), kWait);
         QTRY_COMPARE_WITH_TIMEOUT(get(QStringLiteral("PlaybackStatus")).toString(),
                                   QStringLiteral("Playing"), kWait);
-        QVERIFY(form->state.ExternalFile);
+        if (title.isEmpty()) {
+            QVERIFY(form->state.ExternalFile);
+            return;
+        }
+        // Played as the strip plays it: its slot marked, the address the same again.
+        QVERIFY(form->state.PlayingFromList);
+        QCOMPARE(form->currentTrack.index(), 1);
+        QCOMPARE(metadata().value(QStringLiteral("xesam:url")).toString(), uri);
+        QCOMPARE(metadata().value(QStringLiteral("xesam:title")).toString(), title);
     }
 
     // A burst of requests, as any program of the user's may send: the player opens the last

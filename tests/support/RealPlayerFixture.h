@@ -8,6 +8,7 @@
 #include "shell/Form1.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <clocale>
@@ -24,6 +25,8 @@ struct RealPlayerFixture {
     // Once per test program.
     void setUpEngine() {
         qputenv("ORVANE_PLAYER_AO", "null");
+        // Pictures of the media played are kept in the test's own cache folder.
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(dir.filePath(QStringLiteral("cache"))));
         std::setlocale(LC_NUMERIC, "C");
         winreg::setHivePaths(dir.filePath(QStringLiteral("user.reg")),
                              dir.filePath(QStringLiteral("system.reg")));

@@ -48,6 +48,7 @@ public:
     QStringList unplayable;      // paths whose loading ends in an error, as a damaged file's does
     QList<MediaTrack> trackList; // what tracks() answers; setTracks() announces a change
     QList<double> chapterList;   // what chapters() answers
+    MediaTags mediaTags;         // what tags() answers while a file is open; setTags() announces
     QString following;           // what setFollowingMedia() last set, "" for nothing
     int channel = ChannelStereo;
 
@@ -104,6 +105,7 @@ public:
     bool muted() const override { return mute; }
     void setMuted(bool on) override;
     QList<MediaTrack> tracks() const override { return trackList; }
+    MediaTags tags() const override { return file.isEmpty() ? MediaTags() : mediaTags; }
     void selectTrack(const QString& kind, int id) override;
     void addSubtitleFile(const QString& path) override;
     bool boolOption(int id) const override;
@@ -116,6 +118,10 @@ public:
     void raiseEnd() { Q_EMIT endOfStream(0); }
     void raiseError() { Q_EMIT error(); }
     void setTracks(const QList<MediaTrack>& list);
+    void setTags(const MediaTags& t) {
+        mediaTags = t;
+        Q_EMIT tagsChanged();
+    }
     // The media run out as the real engine reports it: stopped first, then the end; or, with
     // media to follow, those take over (followed, then ready and playing, or the failure).
     void playToEnd();

@@ -1,5 +1,7 @@
 #include "DiscImages.h"
 #include "disc/DiscFile.h"
+#include "disc/DiscIdentity.h"
+#include "disc/DiscPaths.h"
 #include "disc/DiscReader.h"
 #include "platform/Failure.h"
 
@@ -86,6 +88,8 @@ private Q_SLOTS:
     void cueNamingAnotherFileOpens_data();
     void cueNamingAnotherFileOpens();
     void readsOnAnotherThreadAtTheSameTime();
+    void albumOfTheDisc_data();
+    void albumOfTheDisc();
 };
 
 void TestDiscReader::listsTheVideoCdTree_data() {
@@ -279,6 +283,23 @@ void TestDiscReader::readsOnAnotherThreadAtTheSameTime() {
     QVERIFY2(workerError.isEmpty(), qPrintable(workerError));
     QCOMPARE(workerMatches, rounds);
     QCOMPARE(mainMatches, rounds);
+}
+
+// The album's name in the INFO file, else the volume's label (vcdimager's own "VIDEOCD").
+void TestDiscReader::albumOfTheDisc_data() {
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<QString>("album");
+    QTest::newRow("album named") << media("album2.cue") << QStringLiteral("SUMMER TRIP");
+    QTest::newRow("label alone") << media("colour3.cue") << QStringLiteral("VIDEOCD");
+    QTest::newRow("no disc") << media("clip.mpg") << QString();
+}
+
+void TestDiscReader::albumOfTheDisc() {
+    QFETCH(QString, image);
+    QFETCH(QString, album);
+    DiscPaths::setDiscRoots({image});
+    const auto restore = qScopeGuard([] { DiscPaths::setDiscRoots({}); });
+    QCOMPARE(disc_identity::albumOf(image), album);
 }
 
 QTEST_GUILESS_MAIN(TestDiscReader)

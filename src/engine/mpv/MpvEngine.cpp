@@ -229,6 +229,7 @@ void MpvEngine::unload() {
     tracks_.clear();
     controls_.reset();
     note_.hide();
+    tags_.clear();
     const int oldReady = core_.readyState;
     setPlayStateQueued(Closed);
     core_.readyState = ReadyNone;

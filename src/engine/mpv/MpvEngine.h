@@ -7,6 +7,7 @@
 #include "MpvControls.h"
 #include "MpvCore.h"
 #include "MpvPosition.h"
+#include "MpvTags.h"
 #include "MpvTracks.h"
 #include "PictureNote.h"
 #include "engine/MediaEngine.h"
@@ -89,6 +90,7 @@ public:
     bool deinterlacing() const override { return controls_.deinterlacing(); }
     void setDeinterlacing(bool on) override { controls_.setDeinterlacing(on); }
     QList<MediaTrack> tracks() const override { return tracks_.list(); }
+    MediaTags tags() const override { return tags_.tags(); }
     void selectTrack(const QString& kind, int id) override;
     void addSubtitleFile(const QString& path) override;
 
@@ -188,6 +190,7 @@ private:
     MpvTracks tracks_{core_};
     MpvControls controls_{core_};
     PictureNote note_{core_};
+    MpvTags tags_{core_};
     VideoView* view_ = nullptr;
     std::unique_ptr<VideoView> fullView_;  // top-level, shown for DisplaySize 3
     GlPicture* glPicture_ = nullptr;       // over view_, on the OpenGL path

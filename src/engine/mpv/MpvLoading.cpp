@@ -111,6 +111,7 @@ void MpvEngine::completeLoading() {
                                                                 video.value("demux-w").toInt());
     position_.setDuration(core_.session->property("duration").toDouble());
     tracks_.readChapters();
+    tags_.update(url_ == core_.fileName);
     core_.sized = true;
     // The picture of the media replaced stays until this one's first; sound alone has none.
     if (!core_.videoSize.isValid()) clearFrame();
@@ -185,6 +186,7 @@ void MpvEngine::beginLoading(const QString& path, const QString& url, int64_t en
     start_ = start;
     position_.reset(start);
     controls_.reset();
+    tags_.clear();
     codecs_.clear();
     errorCode_.clear();
     errorDescription_.clear();

@@ -111,3 +111,21 @@ film_runs() {
     { count++ }
     END { if (last != "") printf "%s:%d\n", last, count }'
 }
+
+# metadata : the player's Metadata as gdbus prints it.
+metadata() { mpris_get Metadata; }
+
+# wait_metadata TEXT : waits up to 10 s until the Metadata holds TEXT, as gdbus prints it
+# ("'xesam:title': <'Track 2'>").
+wait_metadata() {
+  local now=""
+  for _ in $(seq 1 100); do
+    now=$(metadata 2>&1 || true)
+    [[ "$now" == *"$1"* ]] && return 0
+    sleep 0.1
+  done
+  fail "the player's Metadata is $now, expected it to hold $1"
+}
+
+# metadata_text KEY : a text entry of the Metadata ("xesam:url"), "" when it has none.
+metadata_text() { metadata | sed -nE "s/.*'$1': <'([^']*)'>.*/\1/p"; }
