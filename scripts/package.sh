@@ -9,10 +9,10 @@ for tool in dpkg-buildflags dpkg-shlibdeps fakeroot cmake; do
   command -v "$tool" >/dev/null || { echo "package.sh: $tool is missing (bash scripts/deps.sh)" >&2; exit 1; }
 done
 # The flags a Debian package is built with: optimised (-O2, so Release adds only NDEBUG),
-# fortified, read-only relocations bound at start. Asked from the source folder, as a Debian
-# build does, so the paths they map are the same for every caller (and ccache hits).
-cd "$src"
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+# fortified, read-only relocations bound at start. Without the source folder's path mapped
+# in them, so that they are the same in every checkout and ccache finds the objects of
+# another checkout's build (CMakeLists.txt gives ccache the source folder as its base).
+export DEB_BUILD_MAINT_OPTIONS="hardening=+all reproducible=-fixfilepath,-fixdebugpath"
 cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
   -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
