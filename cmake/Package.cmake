@@ -16,10 +16,12 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/changelog.Debian.gz
                    COMMAND gzip -9nc ${ORVANE_PACKAGING_DIR}/changelog.Debian
                            > ${CMAKE_BINARY_DIR}/changelog.Debian.gz
                    DEPENDS ${ORVANE_PACKAGING_DIR}/changelog.Debian)
+# The manual page names the version being built.
+configure_file(${ORVANE_DATA_DIR}/orvane-player.1 ${CMAKE_BINARY_DIR}/orvane-player.1 @ONLY)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/orvane-player.1.gz
-                   COMMAND gzip -9nc ${ORVANE_DATA_DIR}/orvane-player.1
+                   COMMAND gzip -9nc ${CMAKE_BINARY_DIR}/orvane-player.1
                            > ${CMAKE_BINARY_DIR}/orvane-player.1.gz
-                   DEPENDS ${ORVANE_DATA_DIR}/orvane-player.1)
+                   DEPENDS ${CMAKE_BINARY_DIR}/orvane-player.1)
 add_custom_target(orvane-docs ALL DEPENDS ${CMAKE_BINARY_DIR}/changelog.Debian.gz
                                           ${CMAKE_BINARY_DIR}/orvane-player.1.gz)
 install(FILES ${CMAKE_BINARY_DIR}/orvane-player.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
