@@ -39,6 +39,10 @@ install(FILES ${ORVANE_DATA_DIR}/net.orvane.Player.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # An example machine-wide hive naming a System Information program. The player reads
-# /etc/orvane-player/system.reg, so it takes effect where the sysconfdir is /etc.
-install(FILES ${ORVANE_DATA_DIR}/system.reg
-        DESTINATION ${CMAKE_INSTALL_SYSCONFDIR}/orvane-player)
+# /etc/orvane-player/system.reg, so it takes effect where the sysconfdir is /etc: with the
+# prefix /usr it is (GNUInstallDirs says so only in the full path), elsewhere <prefix>/etc.
+set(ORVANE_SYSCONF_DIR ${CMAKE_INSTALL_SYSCONFDIR})
+if(CMAKE_INSTALL_FULL_SYSCONFDIR STREQUAL "/etc")
+  set(ORVANE_SYSCONF_DIR /etc)
+endif()
+install(FILES ${ORVANE_DATA_DIR}/system.reg DESTINATION ${ORVANE_SYSCONF_DIR}/orvane-player)

@@ -12,6 +12,7 @@ packages=(
   appstream dbus-daemon dbus-bin libglib2.0-bin
   openbox xclip procps util-linux python3
   clang libclang-rt-14-dev
+  dpkg-dev fakeroot file lintian
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -53,7 +53,21 @@ done
 
 metainfo=$prefix/share/metainfo/net.orvane.Player.metainfo.xml
 [[ -f $metainfo ]] || fail "the AppStream metainfo is missing"
-appstreamcli validate --no-net "$metainfo" >/dev/null || fail "appstreamcli rejects the metainfo"
+# Errors and warnings fail; pedantic notes (the capital in the id) and infos do not.
+report=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) ||
+    fail "appstreamcli rejects the metainfo: $report"
+! grep -E '^[EW]:' <<<"$report" || fail "appstreamcli warns about the metainfo"
+# A software centre offers the player for the same media types as the desktop does, and
+# finds it by the same words in either.
+entry_list() { sed -n "s/^$1=//p" "$entry" | tr ';' '\n' | sed '/^$/d' | sort; }
+xml_list() { grep -o "<$1>[^<]*</$1>" "$metainfo" | sed "s/<[^>]*>//g" | sort; }
+[[ $(xml_list mediatype) == "$(entry_list MimeType)" ]] ||
+    fail "the metainfo's media types differ from the entry's: $(diff <(xml_list mediatype) <(entry_list MimeType) | tr '\n' ' ')"
+[[ $(xml_list keyword) == "$(entry_list Keywords)" ]] ||
+    fail "the metainfo's keywords differ from the entry's: $(diff <(xml_list keyword) <(entry_list Keywords) | tr '\n' ' ')"
+for word in VCD 'Video CD' SVCD 'Super Video CD' 'media player'; do
+    entry_list Keywords | grep -qx "$word" || fail "the keywords lack '$word'"
+done
 grep -q '<launchable type="desktop-id">orvane-player.desktop</launchable>' "$metainfo" ||
     fail "the metainfo does not name the desktop entry"
 grep -qx 'Icon=orvane-player' "$entry" || fail "the entry does not name the program's icon"
@@ -70,6 +84,15 @@ done
 svg=$icons/scalable/apps/orvane-player.svg
 [[ -f $svg ]] || fail "the scalable icon is missing"
 well_formed "$svg" || fail "the scalable icon is not well-formed"
+
+# The manual page, and the package's copyright and changelog, compressed as Debian has them.
+for doc in share/man/man1/orvane-player.1.gz share/doc/orvane-player/changelog.Debian.gz; do
+    gzip -t "$prefix/$doc" 2>/dev/null || fail "$doc is missing or not gzip"
+done
+zcat "$prefix/share/man/man1/orvane-player.1.gz" | grep -q '^\.TH ORVANE-PLAYER 1 ' ||
+    fail "the manual page has no title line"
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    "$prefix/share/doc/orvane-player/copyright" || fail "the copyright file is not machine-readable"
 
 hive=$prefix/etc/orvane-player/system.reg
 [[ -f $hive ]] || fail "the example system hive is missing"
