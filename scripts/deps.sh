@@ -12,6 +12,8 @@ packages=(
   appstream dbus-daemon dbus-bin libglib2.0-bin
   openbox xclip procps util-linux python3
   clang libclang-rt-14-dev
+  # Chinese and Thai text in the translated windows (tests measure it in these fonts)
+  fonts-noto-cjk fonts-thai-tlwg
 )
 missing=()
 for p in "${packages[@]}"; do
