@@ -560,7 +560,7 @@ FFmpeg %4</translation>
     </message>
     <message>
         <source>&amp;Action</source>
-        <translation>Thao t&amp;ác</translation>
+        <translation>&amp;Phát</translation>
     </message>
     <message>
         <source>&amp;Play</source>
@@ -596,7 +596,7 @@ FFmpeg %4</translation>
     </message>
     <message>
         <source>&amp;Size</source>
-        <translation>&amp;Kích thước</translation>
+        <translation>&amp;Kích cỡ</translation>
     </message>
     <message>
         <source>&amp;Default 100%</source>

@@ -558,7 +558,7 @@ FFmpeg %4</translation>
     </message>
     <message>
         <source>&amp;Action</source>
-        <translation>播放控制(&amp;A)</translation>
+        <translation>播放(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Play</source>
