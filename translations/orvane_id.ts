@@ -584,7 +584,7 @@ FFmpeg %4</translation>
     </message>
     <message>
         <source>Su&amp;btitles</source>
-        <translation>S&amp;ubtitle</translation>
+        <translation>Subtit&amp;le</translation>
     </message>
     <message>
         <source>&amp;Off</source>
@@ -592,7 +592,7 @@ FFmpeg %4</translation>
     </message>
     <message>
         <source>&amp;Load Subtitle File ...</source>
-        <translation>&amp;Muat Berkas Subtitle ...</translation>
+        <translation>M&amp;uat Berkas Subtitle ...</translation>
     </message>
     <message>
         <source>&amp;Size</source>
@@ -636,7 +636,7 @@ FFmpeg %4</translation>
     </message>
     <message>
         <source>&amp;Next Chapter</source>
-        <translation>Bab Beri&amp;kutnya</translation>
+        <translation>Bab Ber&amp;ikutnya</translation>
     </message>
     <message>
         <source>Pre&amp;vious Chapter</source>
@@ -680,7 +680,7 @@ FFmpeg %4</translation>
     </message>
     <message>
         <source>Pla&amp;yback Speed</source>
-        <translation>Kecepatan &amp;Putar</translation>
+        <translation>Kecepata&amp;n Putar</translation>
     </message>
     <message>
         <source>&amp;Disc Menu</source>

@@ -235,11 +235,11 @@ Tệp &gt; Tùy chọn.
     </message>
     <message>
         <source>&amp;Full Screen</source>
-        <translation>&amp;Toàn màn hình</translation>
+        <translation>Toàn màn &amp;hình</translation>
     </message>
     <message>
         <source>P&amp;roperties...</source>
-        <translation>&amp;Thuộc tính...</translation>
+        <translation>Th&amp;uộc tính...</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
@@ -568,7 +568,7 @@ FFmpeg %4</translation>
     </message>
     <message>
         <source>Pa&amp;use</source>
-        <translation>Tạm &amp;dừng</translation>
+        <translation>&amp;Tạm dừng</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
@@ -576,11 +576,11 @@ FFmpeg %4</translation>
     </message>
     <message>
         <source>Pause &amp;&amp; &amp;Minimize</source>
-        <translation>Tạm dừng &amp;&amp; Thu &amp;nhỏ</translation>
+        <translation>Tạm dừng &amp;&amp; Th&amp;u nhỏ</translation>
     </message>
     <message>
         <source>&amp;Audio</source>
-        <translation>Â&amp;m thanh</translation>
+        <translation>Âm th&amp;anh</translation>
     </message>
     <message>
         <source>Su&amp;btitles</source>
@@ -636,11 +636,11 @@ FFmpeg %4</translation>
     </message>
     <message>
         <source>&amp;Next Chapter</source>
-        <translation>Chương &amp;kế tiếp</translation>
+        <translation>Chươn&amp;g kế tiếp</translation>
     </message>
     <message>
         <source>Pre&amp;vious Chapter</source>
-        <translation>Chương &amp;trước</translation>
+        <translation>Chươ&amp;ng trước</translation>
     </message>
     <message>
         <source>Audio &amp;Channel</source>
@@ -680,19 +680,19 @@ FFmpeg %4</translation>
     </message>
     <message>
         <source>Pla&amp;yback Speed</source>
-        <translation>&amp;Tốc độ phát</translation>
+        <translation>Tố&amp;c độ phát</translation>
     </message>
     <message>
         <source>&amp;Disc Menu</source>
-        <translation>Menu đĩ&amp;a</translation>
+        <translation>&amp;Menu đĩa</translation>
     </message>
     <message>
         <source>R&amp;eturn</source>
-        <translation>Qu&amp;ay lại</translation>
+        <translation>&amp;Quay lại</translation>
     </message>
     <message>
         <source>De&amp;fault Choice</source>
-        <translation>Lựa chọn mặc đị&amp;nh</translation>
+        <translation>&amp;Lựa chọn mặc định</translation>
     </message>
 </context>
 <context>

@@ -166,7 +166,7 @@ File &gt; Options.
     </message>
     <message>
         <source>No CD-Drive found...</source>
-        <translation>未找到光碟機...</translation>
+        <translation>找不到光碟機...</translation>
     </message>
     <message>
         <source>The CD device gave an answer that is not true or false: </source>
@@ -1167,11 +1167,11 @@ FFmpeg %4</translation>
     </message>
     <message>
         <source>No files found to play or CD is not a video CD ...!</source>
-        <translation>未找到可播放的檔案，或光碟不是 VCD...！</translation>
+        <translation>找不到可播放的檔案，或光碟不是 VCD...！</translation>
     </message>
     <message>
         <source>No files found to play at drive %1, please click &apos;Open File&apos; menu ...</source>
-        <translation>在磁碟機 %1 上未找到可播放的檔案，請按一下「開啟檔案」選單...</translation>
+        <translation>磁碟機 %1 上找不到可播放的檔案，請按一下「開啟檔案」選單...</translation>
     </message>
     <message>
         <source>Error while accessing the drive %1!</source>
@@ -1287,7 +1287,7 @@ FFmpeg %4</translation>
     </message>
     <message>
         <source>Following is the list of CODECs (Media Driver Files), you need to download and install from the listed download locations, in order to play this type of media.</source>
-        <translation>以下是編解碼器（媒體驅動檔案）清單。要播放此類媒體，您需要從所列的下載位置下載並安裝它們。</translation>
+        <translation>以下是編解碼器（媒體驅動程式檔案）清單。要播放此類媒體，您需要從所列的下載位置下載並安裝它們。</translation>
     </message>
     <message>
         <source>&amp;Close</source>
