@@ -616,7 +616,7 @@ FFmpeg %4</translation>
     </message>
     <message>
         <source>&amp;Context Menu</source>
-        <translation>&amp;Menu Konteks</translation>
+        <translation>&amp;Menu</translation>
     </message>
     <message>
         <source>&amp;Help</source>

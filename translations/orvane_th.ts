@@ -560,7 +560,7 @@ FFmpeg %4</translation>
     </message>
     <message>
         <source>&amp;Action</source>
-        <translation>ควบคุม(&amp;A)</translation>
+        <translation>เล่น(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Play</source>
@@ -616,7 +616,7 @@ FFmpeg %4</translation>
     </message>
     <message>
         <source>&amp;Context Menu</source>
-        <translation>เมนูลัด(&amp;C)</translation>
+        <translation>เมนู(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Help</source>

@@ -616,7 +616,7 @@ FFmpeg %4</translation>
     </message>
     <message>
         <source>&amp;Context Menu</source>
-        <translation>&amp;Menu ngữ cảnh</translation>
+        <translation>Menu &amp;nhanh</translation>
     </message>
     <message>
         <source>&amp;Help</source>

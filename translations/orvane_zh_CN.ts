@@ -614,7 +614,7 @@ FFmpeg %4</translation>
     </message>
     <message>
         <source>&amp;Context Menu</source>
-        <translation>快捷菜单(&amp;C)</translation>
+        <translation>菜单(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Help</source>

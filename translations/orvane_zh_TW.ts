@@ -614,7 +614,7 @@ FFmpeg %4</translation>
     </message>
     <message>
         <source>&amp;Context Menu</source>
-        <translation>快顯功能表(&amp;C)</translation>
+        <translation>選單(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Help</source>

@@ -141,7 +141,9 @@ QStringList cutMenus(QMenuBar* bar) {
     for (QAction* a : bar->actions()) {
         const QRect at = bar->actionGeometry(a);
         if (a->isVisible() && (at.isEmpty() || !bar->rect().contains(at)))
-            cut << QStringLiteral("menu bar: \"%1\" not shown").arg(a->text());
+            cut << QStringLiteral("menu bar %1 wide: \"%2\" not shown")
+                       .arg(bar->width())
+                       .arg(a->text());
     }
     for (QMenu* menu : menusOf(bar)) {
         const QFontMetrics metrics(menu->font());
@@ -166,15 +168,19 @@ QStringList texts(const QList<QAction*>& actions) {
     return found;
 }
 
-// The main window with a twelve-track disc image in its strip, shown and active.
+// The main window shown and active, at its narrowest: no media, the engine at its design
+// size.
 struct ShownPlayer : PlayerFixture {
     explicit ShownPlayer(const QString& start) : PlayerFixture(start) {
         form->firstActivation();
+        form->show();
+        form->activateWindow();
+    }
+    // A twelve-track disc image in the strip, its first track playing.
+    void insertDisc() {
         form->driveProbe().insertImage(kMedia + QStringLiteral("/vcd12.cue"));
         form->RefreshTrackList();
         form->PlayFile(track(0));
-        form->show();
-        form->activateWindow();
     }
     QPoint inWindow(QWidget* w) const { return w->mapTo(form.get(), w->rect().center()); }
     // Opens the menu of `title` by its access key and clicks `item` in it.
@@ -227,13 +233,15 @@ private Q_SLOTS:
                                              .arg(clip)});
         QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
 
-        // The menus: the bar's titles, and every item one of the bar's texts.
+        // The menus: the bar's titles, and every item one of the bar's texts; all of them shown
+        // whole in the window at its narrowest.
         QMenuBar* bar = f.form->menuBar();
         QStringList titles;
         for (const char* title : {"&File", "&Action", "&Size", "&Context Menu", "&Help"})
             titles << tr("MenuBar", QLatin1String(title));
         QCOMPARE(texts(bar->actions()), titles);
-        const QStringList items = tr.all("MenuBar");
+        // (The drive probe names the Play Video CD item while no drive is there.)
+        const QStringList items = tr.all("MenuBar") + tr.all("DriveProbe");
         for (QMenu* menu : menusOf(bar)) {
             for (const QString& text : texts(menu->actions()))
                 QVERIFY2(items.contains(text), qPrintable(text));
@@ -274,7 +282,9 @@ private Q_SLOTS:
                                                                   "Orvane starts."))});
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 
-        // The more-tracks dialog, from the strip's last slot.
+        // The more-tracks dialog, from the strip's last slot of a disc.
+        f.insertDisc();
+        QVERIFY2(cutTexts(f.form.get()).isEmpty(), qPrintable(cutTexts(f.form.get()).join(u'\n')));
         QStringList buttons;
         cut.clear();
         whenModal([&](QWidget* dialog) {
