@@ -13,6 +13,8 @@ packages=(
   openbox xclip procps util-linux python3
   clang libclang-rt-14-dev
   dpkg-dev fakeroot file lintian
+  # Chinese and Thai text in the translated windows (tests measure it in these fonts)
+  fonts-noto-cjk fonts-thai-tlwg
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -60,7 +60,6 @@ frmAbout::frmAbout(QWidget* owner)
     setModal(true);
     // The design's form font; the controls below name their own where they differ.
     setFont(uiFont(8.25, false));
-    setFixedSize(twips::size(5700, 3450));
     buildControls();
     load(owner);
 }
@@ -106,6 +105,12 @@ void frmAbout::buildControls() {
 
     cmdSysInfo_ = new QPushButton(tr("&System Info..."), this);
     cmdSysInfo_->setGeometry(twips::rect(4320, 1425, 1171, 345));
+    // Both as wide as the wider caption needs where the design is narrower, growing to the
+    // left so that their right edge stays.
+    const int buttonWidth =
+        std::max({cmdOK_->width(), cmdOK_->sizeHint().width(), cmdSysInfo_->sizeHint().width()});
+    for (QPushButton* button : {cmdOK_, cmdSysInfo_})
+        button->setGeometry(button->geometry().adjusted(button->width() - buttonWidth, 0, 0, 0));
     connect(cmdSysInfo_, &QPushButton::clicked, this, [this] { StartSysInfo(); });
 
     chkShow_ = new QCheckBox(tr("&Don't show About window when Orvane starts."), this);
@@ -130,6 +135,17 @@ void frmAbout::buildControls() {
     Label1_->setWordWrap(true);
     Label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1_->setGeometry(twips::rect(120, 3000, 5460, 405));
+    // The texts below the line as tall as their words need, the window as large as they
+    // and the check box's caption need.
+    const auto fitHeight = [](QLabel* label, int top) {
+        label->setGeometry(label->x(), top, label->width(),
+                           std::max(label->height(), label->heightForWidth(label->width())));
+    };
+    fitHeight(lblDisclaimer_, lblDisclaimer_->y());
+    fitHeight(Label1_, std::max(Label1_->y(), lblDisclaimer_->geometry().bottom() + 1));
+    const QSize design = twips::size(5700, 3450);
+    setFixedSize(std::max(design.width(), chkShow_->geometry().right() + twips::toPixels(180)),
+                 std::max(design.height(), Label1_->geometry().bottom() + twips::toPixels(45)));
 }
 
 void frmAbout::load(QWidget* owner) {
@@ -256,7 +272,8 @@ void frmAbout::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     const auto px = [](double t) { return twips::toPixels(t); };
     p.setPen(QPen(palette().color(QPalette::Dark), 1));
-    p.drawLine(px(135), px(2115), px(5500), px(2115));
+    const int right = width() - px(200); // the design's margin, in a window grown for its texts
+    p.drawLine(px(135), px(2115), right, px(2115));
     p.setPen(QPen(Qt::white, 2));
-    p.drawLine(px(150), px(2130), px(5500), px(2130));
+    p.drawLine(px(150), px(2130), right, px(2130));
 }

@@ -24,6 +24,12 @@ QFont dialogFont(const QWidget* w) {
     return f;
 }
 
+// A control as wide as its caption needs in the user's language where the design's width is
+// less; the dialog widens for it below.
+void fitCaption(QWidget* control) {
+    control->resize(std::max(control->width(), control->sizeHint().width()), control->height());
+}
+
 } // namespace
 
 namespace {
@@ -56,6 +62,7 @@ frmOptions::frmOptions(QWidget* owner, Preferences& preferences, DriveListModel&
         chks_[i] = new QCheckBox(tr(captions[i]), this);
         chks_[i]->setFont(font);
         chks_[i]->setGeometry(twips::rect(893, tops[i], 3225, 240));
+        fitCaption(chks_[i]);
         chks_[i]->setChecked(preferences_.isOn(kBoxes[i]));
         // A click takes effect at once, whether the dialog is then left by OK or Cancel.
         connect(chks_[i], &QCheckBox::toggled, this,
@@ -66,9 +73,7 @@ frmOptions::frmOptions(QWidget* owner, Preferences& preferences, DriveListModel&
     chkResume_ = new QCheckBox(tr("&Resume where playback was left"), this);
     chkResume_->setFont(font);
     chkResume_->setGeometry(twips::rect(893, 1620, 3960, 240));
-    // As wide as its caption in the user's language; the dialog widens for it below.
-    chkResume_->resize(std::max(chkResume_->width(), chkResume_->sizeHint().width()),
-                       chkResume_->height());
+    fitCaption(chkResume_);
     chkResume_->setChecked(preferences_.isOn(Preferences::Resume));
     connect(chkResume_, &QCheckBox::toggled, this, [this](bool on) {
         preferences_.setValue(Preferences::Resume, on ? 1 : 0);
@@ -87,6 +92,8 @@ frmOptions::frmOptions(QWidget* owner, Preferences& preferences, DriveListModel&
     cmdOK_->setDefault(true);
     cmdCancel_ = new QPushButton(tr("&Cancel"), this);
     cmdCancel_->setGeometry(twips::rect(2775, 1920, 1171, 345));
+    for (QPushButton* button : {cmdOK_, cmdCancel_})
+        fitCaption(button);
 
     connect(cmdOK_, &QPushButton::clicked, this, [this] {
         Update_Values();
@@ -109,9 +116,11 @@ frmOptions::frmOptions(QWidget* owner, Preferences& preferences, DriveListModel&
     cbDrives_->resize(std::max(twips::toPixels(795), cbDrives_->sizeHint().width()),
                       cbDrives_->sizeHint().height());
     const QSize design = twips::size(5010, 2475);
-    setFixedSize(std::max({design.width(), cbDrives_->x() + cbDrives_->width() + 12,
-                           chkResume_->x() + chkResume_->width() + 12}),
-                 design.height());
+    int width = std::max({design.width(), cbDrives_->x() + cbDrives_->width() + 12,
+                          cmdCancel_->x() + cmdCancel_->width() + 12});
+    for (QCheckBox* box : {chks_[0], chks_[1], chks_[2], chkResume_})
+        width = std::max(width, box->x() + box->width() + 12);
+    setFixedSize(width, design.height());
 }
 
 void frmOptions::showDrives() {

@@ -7,7 +7,22 @@
 
 namespace translations {
 
-void install(const QLocale& locale) {
+namespace {
+
+// Two Chinese translations stand for all: the Traditional one (written for Taiwan) serves
+// Hong Kong and Macau too, the Simplified one (for the mainland) Singapore and the rest.
+// Qt's own come in the same two.
+QLocale translationLocale(const QLocale& locale) {
+    if (locale.language() != QLocale::Chinese) return locale;
+    return locale.script() == QLocale::TraditionalChineseScript
+               ? QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan)
+               : QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China);
+}
+
+} // namespace
+
+void install(const QLocale& userLocale) {
+    const QLocale locale = translationLocale(userLocale);
     // Owned here, not by the application: a test may install a language and then another.
     static std::unique_ptr<QTranslator> player, qt;
     for (auto* t : {&player, &qt}) {

@@ -6,6 +6,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <algorithm>
+#include <cmath>
 
 Form2::Form2(QWidget* owner, QString& refFile)
     : QDialog(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -20,12 +22,18 @@ Form2::Form2(QWidget* owner, QString& refFile)
 
     frame_ = new QFrame(this);
     frame_->setFrameShape(QFrame::NoFrame);
-    frame_->setGeometry(twips::rect(150, 1875, 1650, 540));
     ok_ = new QPushButton(tr("&Ok"), frame_);
-    ok_->setGeometry(twips::rect(45, 150, 750, 350));
     ok_->setDefault(true);
     cancel_ = new QPushButton(tr("&Cancel"), frame_);
-    cancel_->setGeometry(twips::rect(840, 150, 750, 350));
+    // The designed buttons, each as wide as the wider caption needs where that is more; the
+    // frame holding them and the dialog's least width grow with them.
+    const QRect okAt = twips::rect(45, 150, 750, 350), cancelAt = twips::rect(840, 150, 750, 350);
+    const int grow =
+        std::max({okAt.width(), ok_->sizeHint().width(), cancel_->sizeHint().width()}) -
+        okAt.width();
+    ok_->setGeometry(okAt.adjusted(0, 0, grow, 0));
+    cancel_->setGeometry(cancelAt.translated(grow, 0).adjusted(0, 0, grow, 0));
+    frame_->setGeometry(twips::rect(150, 1875, kFrameWidth, 540).adjusted(0, 0, 2 * grow, 0));
 
     connect(ok_, &QPushButton::clicked, this, &Form2::choose);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
@@ -34,8 +42,10 @@ Form2::Form2(QWidget* owner, QString& refFile)
         ok_->click();
     });
 
-    resize(twips::size(2280, 2445));
-    setMinimumSize(twips::size(kMinWidth, kMinHeight));
+    const QSize least(std::max(twips::toPixels(kMinWidth), frame_->width() + twips::toPixels(300)),
+                      twips::toPixels(kMinHeight));
+    resize(twips::size(2280, 2445).expandedTo(least));
+    setMinimumSize(least);
 }
 
 void Form2::choose() {
@@ -51,7 +61,7 @@ void Form2::resizeEvent(QResizeEvent* event) {
     // the buttons stay centred at the bottom.
     const double innerWidth = twips::fromPixels(width());
     const double innerHeight = twips::fromPixels(height());
-    const double frameHeight = 540, frameWidth = 1650;
+    const double frameHeight = 540, frameWidth = twips::fromPixels(frame_->width());
     list_->setFixedWidth(twips::toPixels(innerWidth - 10));
     const double frameTop = innerHeight - frameHeight - 40;
     const long half = static_cast<long>(std::lround(innerWidth)) / 2 -

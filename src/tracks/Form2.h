@@ -21,6 +21,8 @@ public:
 
     static constexpr double kMinWidth = 2115;
     static constexpr double kMinHeight = 2865;
+    // The designed frame of the two buttons (it grows for captions that need more).
+    static constexpr double kFrameWidth = 1650;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -79,6 +79,13 @@ private Q_SLOTS:
                                  << "Usage: orvane-player [--] [FILE | URL]...";
         QTest::newRow("German") << "de_DE.UTF-8"
                                 << "Aufruf: orvane-player [--] [DATEI | URL]...";
+        QTest::newRow("Chinese, mainland") << "zh_CN.UTF-8"
+                                           << "用法：orvane-player [--] [文件 | URL]...";
+        // Hong Kong reads the Traditional Chinese written for Taiwan.
+        QTest::newRow("Chinese, Hong Kong") << "zh_HK.UTF-8"
+                                            << "用法：orvane-player [--] [檔案 | URL]...";
+        QTest::newRow("Thai") << "th_TH.UTF-8"
+                              << "วิธีใช้: orvane-player [--] [ไฟล์ | URL]...";
     }
     void helpInTheSystemsLanguage() {
         QFETCH(QString, lang);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every translation is complete and current: lupdate, run over the sources into a copy of
 # each translations/*.ts, finds no text that is new (unfinished) or gone (vanished), and
-# lrelease counts no unfinished translation.
+# lrelease counts no unfinished translation. And each translation says something, keeps the
+# source's %1 placeholders and has an access key (&) where the source has one.
 # Arguments: LUPDATE LRELEASE SOURCE_DIR
 set -euo pipefail
 lupdate=$1 lrelease=$2 root=$3
@@ -32,4 +33,22 @@ for ts in "${files[@]}"; do
   echo "$name: $(echo "$out" | tail -n1 | sed "s/^ *//")"
   echo "$out" | grep -q ' 0 unfinished)' || { echo "FAIL: $name has unfinished translations"; status=1; }
 done
+python3 - "${files[@]}" <<'EOF' || status=1
+import re, sys, xml.etree.ElementTree as ET
+keys = lambda s: len(re.findall(r"&[^&\s]", s.replace("&&", "")))
+marks = lambda s: sorted(re.findall(r"%\d", s))
+bad = 0
+for path in sys.argv[1:]:
+    for context in ET.parse(path).getroot().iter("context"):
+        for m in context.iter("message"):
+            source, text = m.findtext("source") or "", m.findtext("translation") or ""
+            why = [w for w, wrong in (("empty", not text.strip()),
+                                      ("placeholders differ", marks(source) != marks(text)),
+                                      ("access keys differ", keys(source) != keys(text))) if wrong]
+            if why:
+                bad += 1
+                print("FAIL: %s: %s: %r: %s" % (path.rsplit("/", 1)[-1],
+                      context.findtext("name"), source[:60], ", ".join(why)))
+sys.exit(1 if bad else 0)
+EOF
 exit $status

@@ -4,6 +4,7 @@
 #include "MpvCore.h"
 #include "MpvSession.h"
 #include "SeekBar.h"
+#include "StatusLine.h"
 #include "VideoView.h"
 #include "platform/MessageBox.h"
 #include "platform/Text.h"
@@ -38,10 +39,7 @@ EngineChrome::EngineChrome(const MpvCore& core, VideoView* view, VideoView* full
                            bool pictureIsWindow)
     : core_(core), engine_(core.engine), view_(view), fullView_(fullView),
       bar_(new ControlBar(&engine_)), fullBar_(new ControlBar(fullView)),
-      status_(new QLabel(&engine_)) {
-    status_->setTextFormat(Qt::PlainText); // it shows file names, which may look like markup
-    status_->setMinimumWidth(0);
-    status_->setIndent(4);
+      status_(new StatusLine(&engine_)) {
     pointerTimer_.setSingleShot(true);
     pointerTimer_.setInterval(kPointerHideMs);
     connect(&pointerTimer_, &QTimer::timeout, this, &EngineChrome::hidePointer);

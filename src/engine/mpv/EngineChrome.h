@@ -8,8 +8,8 @@
 
 class ControlBar;
 class MediaEngine;
+class StatusLine;
 struct MpvCore;
-class QLabel;
 class QMenu;
 class VideoView;
 
@@ -68,7 +68,7 @@ private:
     VideoView* fullView_;
     ControlBar* bar_;
     ControlBar* fullBar_; // over the full-screen picture
-    QLabel* status_;
+    StatusLine* status_;
     QString notice_, noticeOver_;
     QTimer noticeTimer_;
     QMenu* menu_ = nullptr;
