@@ -694,6 +694,42 @@ FFmpeg %4</translation>
         <source>De&amp;fault Choice</source>
         <translation>Pilihan &amp;Bawaan</translation>
     </message>
+    <message>
+        <source>A-B &amp;Loop</source>
+        <translation>L&amp;oop A-B</translation>
+    </message>
+    <message>
+        <source>Nex&amp;t Frame</source>
+        <translation>M&amp;aju Satu Bingkai</translation>
+    </message>
+    <message>
+        <source>Previ&amp;ous Frame</source>
+        <translation>Mun&amp;dur Satu Bingkai</translation>
+    </message>
+    <message>
+        <source>Take Screens&amp;hot</source>
+        <translation>Ambil Tan&amp;gkapan Layar</translation>
+    </message>
+    <message>
+        <source>Aud&amp;io Delay</source>
+        <translation>Tunda Audio (&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Lebih Lambat</translation>
+    </message>
+    <message>
+        <source>&amp;Earlier</source>
+        <translation>Lebih &amp;Cepat</translation>
+    </message>
+    <message>
+        <source>&amp;No Delay</source>
+        <translation>&amp;Tanpa Tunda</translation>
+    </message>
+    <message>
+        <source>De&amp;interlace</source>
+        <translation>&amp;Deinterlace</translation>
+    </message>
 </context>
 <context>
     <name>Module1</name>
@@ -737,10 +773,6 @@ FFmpeg %4</translation>
         <translation>Kecepatan tidak dapat diubah.</translation>
     </message>
     <message>
-        <source>Speed %1x</source>
-        <translation>Kecepatan %1x</translation>
-    </message>
-    <message>
         <source>There is no audio channel %1.</source>
         <translation>Tidak ada kanal audio %1.</translation>
     </message>
@@ -751,6 +783,29 @@ FFmpeg %4</translation>
     <message>
         <source>No audio output device could be opened; the sound is off.</source>
         <translation>Tidak ada perangkat keluaran audio yang dapat dibuka; suara mati.</translation>
+    </message>
+</context>
+<context>
+    <name>MpvControls</name>
+    <message>
+        <source>No media is open.</source>
+        <translation>Tidak ada media yang terbuka.</translation>
+    </message>
+    <message>
+        <source>The loop could not be set.</source>
+        <translation>Loop tidak dapat diatur.</translation>
+    </message>
+    <message>
+        <source>There is no delay %1.</source>
+        <translation>Tidak ada tunda %1.</translation>
+    </message>
+    <message>
+        <source>The audio delay could not be changed.</source>
+        <translation>Tunda audio tidak dapat diubah.</translation>
+    </message>
+    <message>
+        <source>Deinterlacing could not be changed.</source>
+        <translation>Deinterlace tidak dapat diubah.</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1041,77 @@ FFmpeg %4</translation>
     </message>
 </context>
 <context>
+    <name>OnScreenNotes</name>
+    <message>
+        <source>Mute</source>
+        <translation>Bisu</translation>
+    </message>
+    <message>
+        <source>Volume %1 %</source>
+        <translation>Volume %1 %</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Chapter %1 / %2</source>
+        <translation>Bab %1 / %2</translation>
+    </message>
+    <message>
+        <source>Track %1 / %2</source>
+        <translation>Trek %1 / %2</translation>
+    </message>
+    <message>
+        <source>Left channel</source>
+        <translation>Kanal kiri</translation>
+    </message>
+    <message>
+        <source>Right channel</source>
+        <translation>Kanal kanan</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>Speed %1x</source>
+        <translation>Kecepatan %1x</translation>
+    </message>
+    <message>
+        <source>A-B loop off</source>
+        <translation>Loop A-B mati</translation>
+    </message>
+    <message>
+        <source>Loop from A %1</source>
+        <translation>Loop dari A %1</translation>
+    </message>
+    <message>
+        <source>Loop A %1 to B %2</source>
+        <translation>Loop A %1 sampai B %2</translation>
+    </message>
+    <message>
+        <source>Audio delay %1 ms</source>
+        <translation>Tunda audio %1 md</translation>
+    </message>
+    <message>
+        <source>Deinterlacing on</source>
+        <translation>Deinterlace aktif</translation>
+    </message>
+    <message>
+        <source>Deinterlacing off</source>
+        <translation>Deinterlace mati</translation>
+    </message>
+    <message>
+        <source>Screenshot saved: %1</source>
+        <translation>Tangkapan layar disimpan: %1</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved to %1.</source>
+        <translation>Tangkapan layar tidak dapat disimpan ke %1.</translation>
+    </message>
+</context>
+<context>
     <name>PbcNavigator</name>
     <message>
         <source>The disc&apos;s menu lists lead round in a loop without playing anything or waiting (at byte %1 of %2).</source>
@@ -1114,6 +1240,13 @@ FFmpeg %4</translation>
     <message>
         <source>%1 cannot be read: %2</source>
         <translation>%1 tidak dapat dibaca: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteControl</name>
+    <message>
+        <source>Track %1</source>
+        <translation>Trek %1</translation>
     </message>
 </context>
 <context>

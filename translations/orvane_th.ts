@@ -694,6 +694,42 @@ FFmpeg %4</translation>
         <source>De&amp;fault Choice</source>
         <translation>ตัวเลือกเริ่มต้น(&amp;F)</translation>
     </message>
+    <message>
+        <source>A-B &amp;Loop</source>
+        <translation>วนซ้ำ A-B(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Nex&amp;t Frame</source>
+        <translation>เฟรมถัดไป(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Previ&amp;ous Frame</source>
+        <translation>เฟรมก่อนหน้า(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Take Screens&amp;hot</source>
+        <translation>จับภาพหน้าจอ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Aud&amp;io Delay</source>
+        <translation>หน่วงเวลาเสียง(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>ช้าลง(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Earlier</source>
+        <translation>เร็วขึ้น(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;No Delay</source>
+        <translation>ไม่หน่วง(&amp;N)</translation>
+    </message>
+    <message>
+        <source>De&amp;interlace</source>
+        <translation>ดีอินเตอร์เลซ(&amp;I)</translation>
+    </message>
 </context>
 <context>
     <name>Module1</name>
@@ -737,10 +773,6 @@ FFmpeg %4</translation>
         <translation>ไม่สามารถเปลี่ยนความเร็ว</translation>
     </message>
     <message>
-        <source>Speed %1x</source>
-        <translation>ความเร็ว %1x</translation>
-    </message>
-    <message>
         <source>There is no audio channel %1.</source>
         <translation>ไม่มีช่องเสียง %1</translation>
     </message>
@@ -751,6 +783,29 @@ FFmpeg %4</translation>
     <message>
         <source>No audio output device could be opened; the sound is off.</source>
         <translation>ไม่สามารถเปิดอุปกรณ์ส่งออกเสียงใดได้ จึงปิดเสียงไว้</translation>
+    </message>
+</context>
+<context>
+    <name>MpvControls</name>
+    <message>
+        <source>No media is open.</source>
+        <translation>ไม่มีสื่อที่เปิดอยู่</translation>
+    </message>
+    <message>
+        <source>The loop could not be set.</source>
+        <translation>ไม่สามารถตั้งค่าการวนซ้ำได้</translation>
+    </message>
+    <message>
+        <source>There is no delay %1.</source>
+        <translation>ไม่มีการหน่วงเวลา %1</translation>
+    </message>
+    <message>
+        <source>The audio delay could not be changed.</source>
+        <translation>ไม่สามารถเปลี่ยนการหน่วงเวลาเสียงได้</translation>
+    </message>
+    <message>
+        <source>Deinterlacing could not be changed.</source>
+        <translation>ไม่สามารถสลับการดีอินเตอร์เลซได้</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1041,77 @@ FFmpeg %4</translation>
     </message>
 </context>
 <context>
+    <name>OnScreenNotes</name>
+    <message>
+        <source>Mute</source>
+        <translation>ปิดเสียง</translation>
+    </message>
+    <message>
+        <source>Volume %1 %</source>
+        <translation>ระดับเสียง %1 %</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Chapter %1 / %2</source>
+        <translation>บท %1 / %2</translation>
+    </message>
+    <message>
+        <source>Track %1 / %2</source>
+        <translation>แทร็ก %1 / %2</translation>
+    </message>
+    <message>
+        <source>Left channel</source>
+        <translation>ช่องซ้าย</translation>
+    </message>
+    <message>
+        <source>Right channel</source>
+        <translation>ช่องขวา</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>สเตอริโอ</translation>
+    </message>
+    <message>
+        <source>Speed %1x</source>
+        <translation>ความเร็ว %1x</translation>
+    </message>
+    <message>
+        <source>A-B loop off</source>
+        <translation>ปิดการวนซ้ำ A-B</translation>
+    </message>
+    <message>
+        <source>Loop from A %1</source>
+        <translation>วนซ้ำจาก A %1</translation>
+    </message>
+    <message>
+        <source>Loop A %1 to B %2</source>
+        <translation>วนซ้ำ A %1 ถึง B %2</translation>
+    </message>
+    <message>
+        <source>Audio delay %1 ms</source>
+        <translation>หน่วงเวลาเสียง %1 มิลลิวินาที</translation>
+    </message>
+    <message>
+        <source>Deinterlacing on</source>
+        <translation>เปิดดีอินเตอร์เลซ</translation>
+    </message>
+    <message>
+        <source>Deinterlacing off</source>
+        <translation>ปิดดีอินเตอร์เลซ</translation>
+    </message>
+    <message>
+        <source>Screenshot saved: %1</source>
+        <translation>บันทึกภาพหน้าจอแล้ว: %1</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved to %1.</source>
+        <translation>ไม่สามารถบันทึกภาพหน้าจอไปที่ %1</translation>
+    </message>
+</context>
+<context>
     <name>PbcNavigator</name>
     <message>
         <source>The disc&apos;s menu lists lead round in a loop without playing anything or waiting (at byte %1 of %2).</source>
@@ -1114,6 +1240,13 @@ FFmpeg %4</translation>
     <message>
         <source>%1 cannot be read: %2</source>
         <translation>ไม่สามารถอ่าน %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteControl</name>
+    <message>
+        <source>Track %1</source>
+        <translation>แทร็ก %1</translation>
     </message>
 </context>
 <context>

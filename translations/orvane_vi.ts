@@ -694,6 +694,42 @@ FFmpeg %4</translation>
         <source>De&amp;fault Choice</source>
         <translation>&amp;Lựa chọn mặc định</translation>
     </message>
+    <message>
+        <source>A-B &amp;Loop</source>
+        <translation>&amp;Vòng lặp A-B</translation>
+    </message>
+    <message>
+        <source>Nex&amp;t Frame</source>
+        <translation>Khung hình &amp;sau</translation>
+    </message>
+    <message>
+        <source>Previ&amp;ous Frame</source>
+        <translation>Khung hình trước (&amp;O)</translation>
+    </message>
+    <message>
+        <source>Take Screens&amp;hot</source>
+        <translation>Chụp ảnh màn hình (&amp;X)</translation>
+    </message>
+    <message>
+        <source>Aud&amp;io Delay</source>
+        <translation>Độ trễ âm thanh (&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Muộn hơn</translation>
+    </message>
+    <message>
+        <source>&amp;Earlier</source>
+        <translation>&amp;Sớm hơn</translation>
+    </message>
+    <message>
+        <source>&amp;No Delay</source>
+        <translation>&amp;Không trễ</translation>
+    </message>
+    <message>
+        <source>De&amp;interlace</source>
+        <translation>&amp;Khử xen kẽ</translation>
+    </message>
 </context>
 <context>
     <name>Module1</name>
@@ -737,10 +773,6 @@ FFmpeg %4</translation>
         <translation>Không đổi được tốc độ.</translation>
     </message>
     <message>
-        <source>Speed %1x</source>
-        <translation>Tốc độ %1x</translation>
-    </message>
-    <message>
         <source>There is no audio channel %1.</source>
         <translation>Không có kênh âm thanh %1.</translation>
     </message>
@@ -751,6 +783,29 @@ FFmpeg %4</translation>
     <message>
         <source>No audio output device could be opened; the sound is off.</source>
         <translation>Không mở được thiết bị phát âm thanh nào; âm thanh bị tắt.</translation>
+    </message>
+</context>
+<context>
+    <name>MpvControls</name>
+    <message>
+        <source>No media is open.</source>
+        <translation>Chưa mở tệp nào.</translation>
+    </message>
+    <message>
+        <source>The loop could not be set.</source>
+        <translation>Không thể đặt vòng lặp.</translation>
+    </message>
+    <message>
+        <source>There is no delay %1.</source>
+        <translation>Không có độ trễ %1.</translation>
+    </message>
+    <message>
+        <source>The audio delay could not be changed.</source>
+        <translation>Không thể thay đổi độ trễ âm thanh.</translation>
+    </message>
+    <message>
+        <source>Deinterlacing could not be changed.</source>
+        <translation>Không thể bật/tắt khử xen kẽ.</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1041,77 @@ FFmpeg %4</translation>
     </message>
 </context>
 <context>
+    <name>OnScreenNotes</name>
+    <message>
+        <source>Mute</source>
+        <translation>Tắt tiếng</translation>
+    </message>
+    <message>
+        <source>Volume %1 %</source>
+        <translation>Âm lượng %1 %</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Chapter %1 / %2</source>
+        <translation>Chương %1 / %2</translation>
+    </message>
+    <message>
+        <source>Track %1 / %2</source>
+        <translation>Track %1 / %2</translation>
+    </message>
+    <message>
+        <source>Left channel</source>
+        <translation>Kênh trái</translation>
+    </message>
+    <message>
+        <source>Right channel</source>
+        <translation>Kênh phải</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>Speed %1x</source>
+        <translation>Tốc độ %1x</translation>
+    </message>
+    <message>
+        <source>A-B loop off</source>
+        <translation>Đã tắt vòng lặp A-B</translation>
+    </message>
+    <message>
+        <source>Loop from A %1</source>
+        <translation>Vòng lặp từ A %1</translation>
+    </message>
+    <message>
+        <source>Loop A %1 to B %2</source>
+        <translation>Vòng lặp A %1 đến B %2</translation>
+    </message>
+    <message>
+        <source>Audio delay %1 ms</source>
+        <translation>Độ trễ âm thanh %1 ms</translation>
+    </message>
+    <message>
+        <source>Deinterlacing on</source>
+        <translation>Đã bật khử xen kẽ</translation>
+    </message>
+    <message>
+        <source>Deinterlacing off</source>
+        <translation>Đã tắt khử xen kẽ</translation>
+    </message>
+    <message>
+        <source>Screenshot saved: %1</source>
+        <translation>Đã lưu ảnh chụp màn hình: %1</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved to %1.</source>
+        <translation>Không thể lưu ảnh chụp màn hình vào %1.</translation>
+    </message>
+</context>
+<context>
     <name>PbcNavigator</name>
     <message>
         <source>The disc&apos;s menu lists lead round in a loop without playing anything or waiting (at byte %1 of %2).</source>
@@ -1114,6 +1240,13 @@ FFmpeg %4</translation>
     <message>
         <source>%1 cannot be read: %2</source>
         <translation>Không đọc được %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteControl</name>
+    <message>
+        <source>Track %1</source>
+        <translation>Track %1</translation>
     </message>
 </context>
 <context>

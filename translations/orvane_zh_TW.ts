@@ -692,6 +692,42 @@ FFmpeg %4</translation>
         <source>De&amp;fault Choice</source>
         <translation>預設選項(&amp;F)</translation>
     </message>
+    <message>
+        <source>A-B &amp;Loop</source>
+        <translation>A-B 循環(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Nex&amp;t Frame</source>
+        <translation>下一格(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Previ&amp;ous Frame</source>
+        <translation>上一格(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Take Screens&amp;hot</source>
+        <translation>擷取畫面(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Aud&amp;io Delay</source>
+        <translation>音訊延遲(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>延後(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Earlier</source>
+        <translation>提前(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;No Delay</source>
+        <translation>無延遲(&amp;N)</translation>
+    </message>
+    <message>
+        <source>De&amp;interlace</source>
+        <translation>去交錯(&amp;I)</translation>
+    </message>
 </context>
 <context>
     <name>Module1</name>
@@ -735,10 +771,6 @@ FFmpeg %4</translation>
         <translation>無法更改速度。</translation>
     </message>
     <message>
-        <source>Speed %1x</source>
-        <translation>速度 %1x</translation>
-    </message>
-    <message>
         <source>There is no audio channel %1.</source>
         <translation>沒有聲道 %1。</translation>
     </message>
@@ -749,6 +781,29 @@ FFmpeg %4</translation>
     <message>
         <source>No audio output device could be opened; the sound is off.</source>
         <translation>無法開啟任何音訊輸出裝置，聲音已關閉。</translation>
+    </message>
+</context>
+<context>
+    <name>MpvControls</name>
+    <message>
+        <source>No media is open.</source>
+        <translation>沒有開啟任何媒體。</translation>
+    </message>
+    <message>
+        <source>The loop could not be set.</source>
+        <translation>無法設定循環。</translation>
+    </message>
+    <message>
+        <source>There is no delay %1.</source>
+        <translation>沒有延遲 %1。</translation>
+    </message>
+    <message>
+        <source>The audio delay could not be changed.</source>
+        <translation>無法變更音訊延遲。</translation>
+    </message>
+    <message>
+        <source>Deinterlacing could not be changed.</source>
+        <translation>無法切換去交錯。</translation>
     </message>
 </context>
 <context>
@@ -984,6 +1039,77 @@ FFmpeg %4</translation>
     </message>
 </context>
 <context>
+    <name>OnScreenNotes</name>
+    <message>
+        <source>Mute</source>
+        <translation>靜音</translation>
+    </message>
+    <message>
+        <source>Volume %1 %</source>
+        <translation>音量 %1%</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Chapter %1 / %2</source>
+        <translation>章節 %1 / %2</translation>
+    </message>
+    <message>
+        <source>Track %1 / %2</source>
+        <translation>曲目 %1 / %2</translation>
+    </message>
+    <message>
+        <source>Left channel</source>
+        <translation>左聲道</translation>
+    </message>
+    <message>
+        <source>Right channel</source>
+        <translation>右聲道</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>立體聲</translation>
+    </message>
+    <message>
+        <source>Speed %1x</source>
+        <translation>速度 %1x</translation>
+    </message>
+    <message>
+        <source>A-B loop off</source>
+        <translation>A-B 循環已關閉</translation>
+    </message>
+    <message>
+        <source>Loop from A %1</source>
+        <translation>循環起點 A %1</translation>
+    </message>
+    <message>
+        <source>Loop A %1 to B %2</source>
+        <translation>循環 A %1 至 B %2</translation>
+    </message>
+    <message>
+        <source>Audio delay %1 ms</source>
+        <translation>音訊延遲 %1 毫秒</translation>
+    </message>
+    <message>
+        <source>Deinterlacing on</source>
+        <translation>去交錯已開啟</translation>
+    </message>
+    <message>
+        <source>Deinterlacing off</source>
+        <translation>去交錯已關閉</translation>
+    </message>
+    <message>
+        <source>Screenshot saved: %1</source>
+        <translation>已儲存擷取畫面：%1</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be saved to %1.</source>
+        <translation>無法將擷取畫面儲存至 %1。</translation>
+    </message>
+</context>
+<context>
     <name>PbcNavigator</name>
     <message>
         <source>The disc&apos;s menu lists lead round in a loop without playing anything or waiting (at byte %1 of %2).</source>
@@ -1112,6 +1238,13 @@ FFmpeg %4</translation>
     <message>
         <source>%1 cannot be read: %2</source>
         <translation>無法讀取%1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteControl</name>
+    <message>
+        <source>Track %1</source>
+        <translation>曲目 %1</translation>
     </message>
 </context>
 <context>
