@@ -21,40 +21,11 @@ within() {
     fail "$4: $1, expected $2 to $3"
 }
 
-# picture_box FILE RRGGBB : "W H X Y" of the area of FILE in the film's own colour.
-picture_box() {
-  convert "$1" -fuzz 12% -fill black +opaque "#$2" -fill white -opaque "#$2" -trim \
-    -format '%w %h %X %Y\n' info: | tr -d '+'
-}
-
-# white_pixels FILE W H X Y : the near-white pixels in that part of FILE.
-white_pixels() {
-  convert "$1" -crop "$2x$3+$4+$5" +repage -fuzz 8% -fill black +opaque white \
-    -format '%[fx:int(mean*w*h+0.5)]' info:
-}
-
 # --- a note over the picture, on a film of one colour ---
 solid=204080
 start_player "$ORVANE_MEDIA_DIR/solid.mpg"
 wait_status Playing
-press ctrl+u
-wait_status Paused
-sleep 2.5 # any note of the start has gone
-shot "$work/plain.png"
-read -r pw ph px py < <(picture_box "$work/plain.png" $solid)
-[ "$pw" -ge 300 ] && [ "$ph" -ge 220 ] || fail "the film's picture is ${pw}x$ph, not about 320x240"
-band_h=$((ph / 3))
-[ "$(white_pixels "$work/plain.png" "$pw" $band_h "$px" "$py")" -eq 0 ] ||
-  fail "the picture shows white before any note"
-press Down
-sleep 0.4
-shot "$work/note.png"
-n=$(white_pixels "$work/note.png" "$pw" $band_h "$px" "$py")
-[ "$n" -ge 30 ] || fail "no note over the picture after Down ($n white pixels)"
-sleep 3
-shot "$work/faded.png"
-n=$(white_pixels "$work/faded.png" "$pw" $band_h "$px" "$py")
-[ "$n" -eq 0 ] || fail "the note was still over the picture after 3 s ($n white pixels)"
+expect_note_over_picture "$work"
 
 # --- speed 2x ---
 press ctrl+p

@@ -62,6 +62,10 @@ constexpr qsizetype kRowAlign = 64;
 bool ShmPicture::available() {
     xcb_connection_t* c = connection();
     if (!c) return false;
+    // A request of an extension the server lacks closes the whole connection, so its
+    // presence is asked first (a remote display, or one started without MIT-SHM).
+    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(c, &xcb_shm_id);
+    if (!extension || !extension->present) return false;
     xcb_shm_query_version_reply_t* shm =
         xcb_shm_query_version_reply(c, xcb_shm_query_version(c), nullptr);
     if (!shm) return false;

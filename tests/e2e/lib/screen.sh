@@ -140,3 +140,42 @@ press_slot() {
   sleep 0.2
   xdotool click "$2"
 }
+
+# --- notes over the picture ---
+
+# picture_box FILE RRGGBB : "W H X Y" of the area of FILE in the film's own colour.
+picture_box() {
+  convert "$1" -fuzz 12% -fill black +opaque "#$2" -fill white -opaque "#$2" -trim \
+    -format '%w %h %X %Y\n' info: | tr -d '+'
+}
+
+# white_pixels FILE W H X Y : the near-white pixels in that part of FILE.
+white_pixels() {
+  convert "$1" -crop "$2x$3+$4+$5" +repage -fuzz 8% -fill black +opaque white \
+    -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# expect_note_over_picture DIR : with solid.mpg (one colour, 204080) playing, pauses it and
+# checks that Down puts a note in white over the top of the picture, gone 3 s later; the
+# screenshots go into DIR.
+expect_note_over_picture() {
+  local pw ph px py band n
+  press ctrl+u
+  wait_status Paused
+  sleep 2.5 # any note of the start has gone
+  shot "$1/plain.png"
+  read -r pw ph px py < <(picture_box "$1/plain.png" 204080)
+  [ "$pw" -ge 300 ] && [ "$ph" -ge 220 ] || fail "the film's picture is ${pw}x$ph, not about 320x240"
+  band=$((ph / 3))
+  [ "$(white_pixels "$1/plain.png" "$pw" $band "$px" "$py")" -eq 0 ] ||
+    fail "the picture shows white before any note"
+  press Down
+  sleep 0.4
+  shot "$1/note.png"
+  n=$(white_pixels "$1/note.png" "$pw" $band "$px" "$py")
+  [ "$n" -ge 30 ] || fail "no note over the picture after Down ($n white pixels)"
+  sleep 3
+  shot "$1/faded.png"
+  n=$(white_pixels "$1/faded.png" "$pw" $band "$px" "$py")
+  [ "$n" -eq 0 ] || fail "the note was still over the picture after 3 s ($n white pixels)"
+}
