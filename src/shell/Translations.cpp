@@ -33,9 +33,14 @@ void install(const QLocale& userLocale) {
     auto own = std::make_unique<QTranslator>();
     if (own->load(locale, QStringLiteral("orvane"), QStringLiteral("_"), QStringLiteral(":/i18n")))
         QCoreApplication::installTranslator((player = std::move(own)).get());
+    // Where Qt has none for the language (Vietnamese, Indonesian, Thai), the program brings
+    // its own of the texts a user meets: the standard buttons, message boxes, the file
+    // dialog, the text fields' menu. Qt's full one wins wherever it is installed.
     auto base = std::make_unique<QTranslator>();
-    if (base->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    const QString qtbase = QStringLiteral("qtbase");
+    if (base->load(locale, qtbase, QStringLiteral("_"),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        base->load(locale, qtbase, QStringLiteral("_"), QStringLiteral(":/i18n/qt")))
         QCoreApplication::installTranslator((qt = std::move(base)).get());
 }
 
