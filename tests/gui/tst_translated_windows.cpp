@@ -1,5 +1,6 @@
 // Each language the player speaks, under its locale: the menus, the Options dialog, an error
-// message and Qt's own buttons in that language (as its translation file has them), and no
+// message, Qt's own buttons and the file dialog in that language (as its translation file,
+// or Qt's, has them), and no
 // text of the main window, its menus, the Options dialog, the About window or the
 // more-tracks dialog cut short. The dialogs are opened as a user opens them.
 #define QTEST_QPA_MOUSE_HANDLING
@@ -26,11 +27,11 @@ namespace {
 
 const QString kMedia = QStringLiteral(ORVANE_MEDIA_DIR);
 
-// The texts of translations/orvane_<name>.ts, by context and English source.
+// The texts of translations/<name>.ts, by context and English source.
 class Catalogue {
 public:
     explicit Catalogue(const QString& name) {
-        QFile file(QStringLiteral(ORVANE_TRANSLATIONS_DIR "/orvane_%1.ts").arg(name));
+        QFile file(QStringLiteral(ORVANE_TRANSLATIONS_DIR "/%1.ts").arg(name));
         if (!file.open(QIODevice::ReadOnly)) return;
         QXmlStreamReader xml(&file);
         QString context, source;
@@ -209,6 +210,7 @@ private Q_SLOTS:
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("catalogue"); // orvane_<catalogue>.ts
         QTest::addColumn<bool>("qtTranslates"); // Qt ships its own texts in the language
+        // (where it does not, the program brings translations/qt/qtbase_<catalogue>.ts)
         using L = QLocale;
         QTest::newRow("de") << L(L::German, L::Germany) << "de" << true;
         QTest::newRow("zh_CN") << L(L::Chinese, L::China) << "zh_CN" << true;
@@ -222,7 +224,7 @@ private Q_SLOTS:
         QFETCH(QLocale, locale);
         QFETCH(QString, catalogue);
         QFETCH(bool, qtTranslates);
-        const Catalogue tr(catalogue);
+        const Catalogue tr(QStringLiteral("orvane_") + catalogue);
         QVERIFY2(tr.size() > 250, qPrintable(catalogue));
         translations::install(locale);
 
@@ -282,6 +284,35 @@ private Q_SLOTS:
                                                                   "Orvane starts."))});
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 
+        // Qt's own texts: from Qt's translation where the system has it, else from the
+        // program's. The Open dialog (Qt's, from the File menu) labels its filter so.
+        QTranslator system;
+        const QString qtName = QStringLiteral("qtbase_") + catalogue;
+        const bool installed =
+            system.load(qtName, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        QVERIFY2(installed || !qtTranslates, qPrintable(qtName + QStringLiteral(".qm is missing")));
+        const Catalogue own(QStringLiteral("qt/") + qtName);
+        const auto qtText = [&](const char* context, const char* source) {
+            return installed ? system.translate(context, source)
+                             : own(context, QLatin1String(source));
+        };
+        const QString cancel = qtText("QPlatformTheme", "Cancel");
+        QVERIFY2(!cancel.isEmpty() && cancel != QLatin1String("Cancel"), qPrintable(cancel));
+        QDialogButtonBox box(QDialogButtonBox::Cancel);
+        QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), cancel);
+
+        const QString filesOfType = qtText("QFileDialog", "Files of type:");
+        QVERIFY2(!filesOfType.isEmpty() && filesOfType != QLatin1String("Files of type:"),
+                 qPrintable(filesOfType));
+        QString shownType;
+        whenModal([&](QWidget* dialog) {
+            if (auto* label = dialog->findChild<QLabel*>(QStringLiteral("fileTypeLabel")))
+                shownType = label->text();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        QVERIFY(f.choose(titles[0], f.form->menu.mnuOpen));
+        QCOMPARE(shownType, filesOfType);
+
         // The more-tracks dialog, from the strip's last slot of a disc.
         f.insertDisc();
         QVERIFY2(cutTexts(f.form.get()).isEmpty(), qPrintable(cutTexts(f.form.get()).join(u'\n')));
@@ -305,19 +336,6 @@ private Q_SLOTS:
         QCOMPARE(buttons, (QStringList{tr("Form2", QStringLiteral("&Ok")),
                                        tr("Form2", QStringLiteral("&Cancel"))}));
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
-
-        // Qt's own buttons, where Qt comes with the language.
-        QTranslator qt;
-        const QString qtName = QStringLiteral("qtbase_") + catalogue;
-        if (!qt.load(qtName, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-            QVERIFY2(!qtTranslates, qPrintable(qtName + QStringLiteral(".qm is missing")));
-            QSKIP("Qt has no translation of its own into this language (no qtbase .qm): its "
-                  "dialog buttons stay English");
-        }
-        const QString cancel = qt.translate("QPlatformTheme", "Cancel");
-        QVERIFY(!cancel.isEmpty() && cancel != QLatin1String("Cancel"));
-        QDialogButtonBox box(QDialogButtonBox::Cancel);
-        QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), cancel);
     }
 
     // A status text wider than the line ends at a place a line may break, with "…".
