@@ -33,6 +33,9 @@ void OnScreenNotes::showVolume() {
 }
 
 void OnScreenNotes::onSeeked(double seconds) {
+    // Stop's rewind to the start is no seek of the user's.
+    const int state = Steps().value([&] { return engine_.playState(); }, -1);
+    if (state != MediaEngine::Playing && state != MediaEngine::Paused) return;
     const double length = Steps().value([&] { return engine_.duration(); }, 0.0);
     QString text = length > 0 ? tr("%1 / %2").arg(text::clock(seconds), text::clock(length))
                               : text::clock(seconds);

@@ -9,6 +9,7 @@
 #include "settings/frmOptions.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QShortcut>
 #include <utility>
@@ -48,6 +49,27 @@ Row recentFiles() {
 Row key(const char* what, QList<QKeySequence> keys, Run run) {
     return {Kind::Key, nullptr, nullptr, what, std::move(keys), run, Remote::None, Enabled};
 }
+
+// In an open menu a plain key is the menu's: it chooses the item whose access key it is,
+// as on every desktop, and does not reach the command that has the same key as its shortcut
+// (L, the A-B loop, against Load Subtitle File; N against Next Chapter).
+class MenuKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const auto held = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+            if (held == Qt::NoModifier && !key->text().isEmpty() && key->text().at(0).isPrint()) {
+                event->accept();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 // Triggers a menu command the way its own key would: only while it is enabled.
 void runItem(QAction* item) {
@@ -280,9 +302,11 @@ void buildMenuBar(MainMenu& m, QMenuBar* bar) {
         switch (row.kind) {
         case Kind::Menu:
             top = current = m.*row.menu = bar->addMenu(caption);
+            current->installEventFilter(new MenuKeys(current));
             break;
         case Kind::Submenu:
             current = m.*row.menu = top->addMenu(caption);
+            current->installEventFilter(new MenuKeys(current));
             made = current->menuAction();
             break;
         case Kind::EndSubmenu:

@@ -12,7 +12,7 @@ colour_image colourlong "$work" >/dev/null
 use_prefs LoopPlay=0 ContinousPlay=0
 # The menu bar's titles, and the items used here, counted from 0.
 FILE=0 ACTION=1 SIZE=2 CONTEXT=3 HELP=4
-OPTIONS=3 MINIMIZE=3 DEFAULT=0 DOUBLE=2 ABOUT=2
+OPTIONS=3 MINIMIZE=3 DEFAULT=0 DOUBLE=2 DEINTERLACE=4 ABOUT=2
 
 start_player "$work/colourlong.cue"
 wait_track 1
@@ -52,7 +52,8 @@ expect_size() {
   done
   fail "$2: the window is $size, expected $1 than/as the default $normal"
 }
-# ticked ITEM : the Size menu, opened with the pointer, ticks that item alone.
+# ticked ITEM : the Size menu, opened with the pointer, ticks that item alone among the
+# sizes, and Deinterlace (on from the start) below them.
 ticked() {
   local menu marks
   menu=$(open_menu $SIZE)
@@ -60,7 +61,8 @@ ticked() {
   marks=$(checked_items "$menu" | tr '\n' ' ')
   xdotool key Escape
   wait_gone "$menu"
-  [ "$marks" = "$1 " ] || fail "the Size menu ticks items '$marks', expected $1 alone"
+  [ "$marks" = "$1 $DEINTERLACE " ] ||
+    fail "the Size menu ticks items '$marks', expected $1 and $DEINTERLACE alone"
 }
 menu_command $SIZE $DOUBLE
 expect_size bigger "Size > Double 200%"

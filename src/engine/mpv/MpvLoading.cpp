@@ -186,6 +186,8 @@ void MpvEngine::beginLoading(const QString& path, const QString& url, int64_t en
     start_ = start;
     position_.reset(start);
     controls_.reset();
+    // A note belongs to the media it was about.
+    note_.hide();
     tags_.clear();
     codecs_.clear();
     errorCode_.clear();
