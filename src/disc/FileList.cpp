@@ -1,6 +1,7 @@
 #include "FileList.h"
 
 #include "DiscPaths.h"
+#include "platform/Paths.h"
 
 namespace {
 
@@ -76,4 +77,11 @@ void FileList::setPattern(const QString& pattern) {
 void FileList::refresh() {
     entries_.clear();
     entries_ = read(folder_);
+}
+
+int FileList::indexOfPath(const QString& folder, const QString& path) const {
+    const QString wanted = path.toLower();
+    for (int i = count() - 1; i >= 0; --i)
+        if (paths::join(folder, entries_.at(i)).toLower() == wanted) return i;
+    return -1;
 }

@@ -27,6 +27,9 @@ public:
     // Regular, non-hidden files matching the pattern, sorted by name.
     const QStringList& entries() const { return entries_; }
     int count() const { return int(entries_.size()); }
+    // The entry that `path` names in `folder`, matched without regard to letter case (a
+    // disc's names may come in either): the last that does, or -1.
+    int indexOfPath(const QString& folder, const QString& path) const;
 
     // How many times the folder was read, for tests of what costs a reread.
     int rereads() const { return rereads_; }

@@ -58,20 +58,15 @@ void MediaOpener::takeOver(const QString& path) {
 }
 
 void MediaOpener::markTrack(const QString& path) {
-    // Tracks match without regard to letter case (a disc's names do); every entry is
-    // compared, so the last match wins.
-    const QString wanted = path.toLower();
-    for (int i = 0; i < fileList_.count(); ++i) {
-        if (paths::join(state_.TrackFolder, fileList_.entries().at(i)).toLower() != wanted)
-            continue;
-        if (current_.index() != i) current_.mark(TrackStrip::slotOfTrack(current_.index()), false);
-        const int slot = TrackStrip::slotOfTrack(i);
-        current_.mark(slot, true);
-        strip_.Cmd1(slot)->hide();
-        current_.setIndex(i);
-        state_.PlayingFromList = true;
-        state_.ExternalFile = false;
-    }
+    const int i = fileList_.indexOfPath(state_.TrackFolder, path);
+    if (i < 0) return;
+    if (current_.index() != i) current_.mark(TrackStrip::slotOfTrack(current_.index()), false);
+    const int slot = TrackStrip::slotOfTrack(i);
+    current_.mark(slot, true);
+    strip_.Cmd1(slot)->hide();
+    current_.setIndex(i);
+    state_.PlayingFromList = true;
+    state_.ExternalFile = false;
 }
 
 void MediaOpener::reportFailure(const QString& description) {

@@ -86,9 +86,11 @@ void seekBy(Form1& f, double seconds) {
 }
 
 void volumeBy(Form1& f, int step) {
-    f.WMP1().setVolume(f.WMP1().volume() + step);
-    // At the end of its range the volume does not change, and the note says so.
-    f.notes().showVolume();
+    const int was = f.WMP1().volume();
+    f.WMP1().setVolume(was + step);
+    // A change tells itself; at either end of the range, where nothing changes, the note
+    // still says where the volume stands.
+    if (f.WMP1().volume() == was) f.notes().showVolume();
 }
 
 void chooseChannel(Form1& f, int channel) {

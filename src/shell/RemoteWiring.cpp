@@ -72,11 +72,7 @@ public:
 
     static Track trackOf(const Form1& form, const QString& path) {
         Track t;
-        const QString wanted = path.toLower();
-        const QStringList& names = form.File1().entries();
-        for (int i = 0; i < names.size(); ++i)
-            if (paths::join(form.state.TrackFolder, names.at(i)).toLower() == wanted)
-                t.number = i + 1;
+        t.number = form.File1().indexOfPath(form.state.TrackFolder, path) + 1;
         if (t.number == 0) return t;
         const auto disc = DiscPaths::splitDiscPath(path);
         t.root = disc ? disc->root : paths::folderOf(form.state.TrackFolder);

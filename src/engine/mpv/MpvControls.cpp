@@ -1,6 +1,5 @@
 #include "MpvControls.h"
 
-#include "LocalMedia.h"
 #include "MpvCore.h"
 #include "MpvSession.h"
 #include "platform/Failure.h"
@@ -56,13 +55,10 @@ void MpvControls::stepFrame(int direction) {
 }
 
 void MpvControls::takeScreenshot(const QString& path) {
-    // Asked without waiting: mpv takes the picture from the output, which draws on this
-    // thread.
     QPointer<MediaEngine> engine(&core_.engine);
-    core_.session->command({"screenshot-to-file", localmedia::mpvPath(path), "video"},
-                           [engine, path](bool ok) {
-                               if (engine) Q_EMIT engine->screenshotTaken(path, ok);
-                           });
+    core_.session->saveFrame(path, [engine, path](bool ok) {
+        if (engine) Q_EMIT engine->screenshotTaken(path, ok);
+    });
 }
 
 void MpvControls::setAudioDelay(double seconds) {

@@ -2,6 +2,7 @@
 
 #include "DiscStream.h"
 #include "GlFrames.h"
+#include "LocalMedia.h"
 #include "platform/Failure.h"
 
 #include <QTimer>
@@ -215,6 +216,10 @@ void MpvSession::command(const QList<QByteArray>& args, Reply done) {
         return;
     }
     if (done) replies_.emplace(reply, std::move(done));
+}
+
+void MpvSession::saveFrame(const QString& path, Reply done) {
+    command({"screenshot-to-file", localmedia::mpvPath(path), "video"}, std::move(done));
 }
 
 QVariant MpvSession::commandResult(const QList<QByteArray>& args) {

@@ -51,6 +51,9 @@ public:
     using Reply = std::function<void(bool ok)>;
     void command(const QList<QByteArray>& args, Reply done);
     QVariant commandResult(const QList<QByteArray>& args);
+    // Writes the frame shown, as decoded (no OSD, no subtitles), to `path`, its format by its
+    // name's ending; without waiting, as the output that holds the frame draws on this thread.
+    void saveFrame(const QString& path, Reply done);
     QVariant property(const char* name) const;
     // Changes of the property come as events from now on.
     void observe(const char* name);

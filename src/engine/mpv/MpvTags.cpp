@@ -3,7 +3,6 @@
 #include "CoverArt.h"
 #include "MpvCore.h"
 #include "MpvSession.h"
-#include "platform/Paths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -76,12 +75,11 @@ void MpvTags::takeStill(quint64 serial, const QString& path) {
         return;
     }
     const std::weak_ptr<MpvTags*> alive = alive_;
-    core_.session->command({"screenshot-to-file", paths::toNative(still), "video"},
-                           [alive, serial, still](bool ok) {
-                               const auto self = alive.lock();
-                               if (!ok || !self || (*self)->serial_ != serial) return;
-                               if (QFileInfo(still).isFile()) (*self)->pictureCame(still);
-                           });
+    core_.session->saveFrame(still, [alive, serial, still](bool ok) {
+        const auto self = alive.lock();
+        if (!ok || !self || (*self)->serial_ != serial) return;
+        if (QFileInfo(still).isFile()) (*self)->pictureCame(still);
+    });
 }
 
 void MpvTags::pictureCame(const QString& file) {
